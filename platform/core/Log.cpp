@@ -1,0 +1,81 @@
+#include "platform/core/Log.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/core/World.h"
+
+namespace platform {
+
+std::string_view LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+  }
+  return "?";
+}
+
+namespace {
+void Echo(LogLevel level, std::string_view text) {
+  switch (level) {
+    case LogLevel::Debug:
+      spdlog::debug("{}", text);
+      break;
+    case LogLevel::Info:
+      spdlog::info("{}", text);
+      break;
+    case LogLevel::Warning:
+      spdlog::warn("{}", text);
+      break;
+    case LogLevel::Error:
+      spdlog::error("{}", text);
+      break;
+  }
+}
+}  // namespace
+
+Logger::Logger() = default;
+
+void Logger::Write(LogLevel level, std::string_view text) {
+  if (level < level_) {
+    return;
+  }
+  if (recent_.size() == kRecentLines) {
+    recent_.pop_front();
+  }
+  recent_.push_back({level, std::string(text)});
+  if (echo_) {
+    Echo(level, text);
+  }
+  for (const Sink& sink : sinks_) {
+    sink(level, text);
+  }
+}
+
+bool Logger::Contains(LogLevel level, std::string_view fragment) const {
+  return std::any_of(recent_.begin(), recent_.end(), [&](const LogLine& line) {
+    return line.level == level && line.text.find(fragment) != std::string::npos;
+  });
+}
+
+std::size_t Logger::Count(LogLevel level) const {
+  return static_cast<std::size_t>(std::count_if(
+      recent_.begin(), recent_.end(), [level](const LogLine& line) { return line.level == level; }));
+}
+
+void WriteLog(LogLevel level, std::string_view text) {
+  if (World* world = World::Current()) {
+    world->Log().Write(level, text);
+    return;
+  }
+  Echo(level, text);
+}
+
+}  // namespace platform
