@@ -4,6 +4,8 @@
 
 namespace Korvane::Main {
 
-void SDK::OnCreate() { CORE::SDK = this; }
+void SDK::OnCreate() {
+  CORE::SDK = this;
+}
 
 }  // namespace Korvane::Main

@@ -14,7 +14,9 @@ struct DepthScope {
 };
 }  // namespace
 
-StateMachine::StateMachine() { retired_.reserve(4); }
+StateMachine::StateMachine() {
+  retired_.reserve(4);
+}
 
 void StateMachine::ChangeState(std::shared_ptr<State> newState) {
   if (newState == currentState) {

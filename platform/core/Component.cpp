@@ -7,7 +7,9 @@ namespace platform {
 
 Component::~Component() = default;
 
-World& Component::GetWorld() const { return owner_->GetWorld(); }
+World& Component::GetWorld() const {
+  return owner_->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) {
@@ -19,7 +21,9 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::IsRunning() const { return running_ && IsAlive(); }
+bool Component::IsRunning() const {
+  return running_ && IsAlive();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!IsAlive() || owner_ == nullptr || !owner_->IsActiveInHierarchy()) {

@@ -1,8 +1,8 @@
 #include "platform/core/Log.h"
 
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 #include "platform/core/World.h"
 
@@ -66,8 +66,9 @@ bool Logger::Contains(LogLevel level, std::string_view fragment) const {
 }
 
 std::size_t Logger::Count(LogLevel level) const {
-  return static_cast<std::size_t>(std::count_if(
-      recent_.begin(), recent_.end(), [level](const LogLine& line) { return line.level == level; }));
+  return static_cast<std::size_t>(
+      std::count_if(recent_.begin(), recent_.end(),
+                    [level](const LogLine& line) { return line.level == level; }));
 }
 
 void WriteLog(LogLevel level, std::string_view text) {

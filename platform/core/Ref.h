@@ -16,8 +16,8 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: null converts implicitly, like a pointer
-  Ref(T* target) { Reset(target); }  // NOLINT: a pointer converts implicitly
+  Ref(std::nullptr_t) {}              // NOLINT: null converts implicitly, like a pointer
+  Ref(T* target) { Reset(target); }   // NOLINT: a pointer converts implicitly
   Ref(T& target) { Reset(&target); }  // NOLINT
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(other.Get()) {  // NOLINT

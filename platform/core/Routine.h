@@ -31,8 +31,8 @@ class Routine {
   struct promise_type {
     // Wait state lives on the outermost routine; nested routines point at it.
     promise_type* root = this;
-    Handle leaf;           // on the root: the innermost routine to resume
-    Handle continuation;   // on a nested routine: the routine awaiting it
+    Handle leaf;          // on the root: the innermost routine to resume
+    Handle continuation;  // on a nested routine: the routine awaiting it
     RoutineWait wait = RoutineWait::None;
     float waitSeconds = 0.0f;
     std::exception_ptr failure;  // on the root: what ended the routine early
@@ -59,9 +59,7 @@ class Routine {
 
     auto await_transform(NextFrame) { return Suspend{*root, RoutineWait::NextFrame, 0.0f}; }
     auto await_transform(EndOfFrame) { return Suspend{*root, RoutineWait::EndOfFrame, 0.0f}; }
-    auto await_transform(WaitSeconds w) {
-      return Suspend{*root, RoutineWait::GameTime, w.seconds};
-    }
+    auto await_transform(WaitSeconds w) { return Suspend{*root, RoutineWait::GameTime, w.seconds}; }
     auto await_transform(WaitUnscaledSeconds w) {
       return Suspend{*root, RoutineWait::UnscaledTime, w.seconds};
     }

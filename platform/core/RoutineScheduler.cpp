@@ -136,7 +136,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
          });
 }
 
-void RoutineScheduler::RunFrameStage() { RunStage(false); }
+void RoutineScheduler::RunFrameStage() {
+  RunStage(false);
+}
 
 void RoutineScheduler::RunEndOfFrameStage() {
   inEndOfFrameStage_ = true;

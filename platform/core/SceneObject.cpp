@@ -11,7 +11,9 @@ SceneObject::SceneObject(World& world, std::string objectName)
 
 SceneObject::~SceneObject() = default;
 
-void SceneObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+  layer_ = std::clamp(layer, 0, 31);
+}
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active || !IsAlive()) {

@@ -1,7 +1,6 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
@@ -9,7 +8,9 @@
 
 namespace platform {
 
-Vec3 Transform::LocalEuler() const { return EulerFromRotation(localRotation_); }
+Vec3 Transform::LocalEuler() const {
+  return EulerFromRotation(localRotation_);
+}
 
 void Transform::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
@@ -26,16 +27,22 @@ void Transform::SetLocalScale(Vec3 scale) {
   MarkStale();
 }
 
-void Transform::SetLocalEuler(Vec3 degrees) { SetLocalRotation(RotationFromEuler(degrees)); }
+void Transform::SetLocalEuler(Vec3 degrees) {
+  SetLocalRotation(RotationFromEuler(degrees));
+}
 
-Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 Transform::Position() const {
+  return Vec3(LocalToWorld()[3]);
+}
 
 Quat Transform::Rotation() const {
   Refresh();
   return worldRotation_;
 }
 
-Vec3 Transform::Euler() const { return EulerFromRotation(Rotation()); }
+Vec3 Transform::Euler() const {
+  return EulerFromRotation(Rotation());
+}
 
 Vec3 Transform::LossyScale() const {
   // Undo the world rotation, then the remaining diagonal is the scale.
@@ -60,20 +67,32 @@ void Transform::SetRotation(Quat rotation) {
   SetLocalRotation(glm::inverse(parent_->Rotation()) * rotation);
 }
 
-void Transform::SetEuler(Vec3 degrees) { SetRotation(RotationFromEuler(degrees)); }
+void Transform::SetEuler(Vec3 degrees) {
+  SetRotation(RotationFromEuler(degrees));
+}
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
   SetPosition(position);
   SetRotation(rotation);
 }
 
-Vec3 Transform::Forward() const { return Rotation() * kForward; }
-Vec3 Transform::Right() const { return Rotation() * kRight; }
-Vec3 Transform::Up() const { return Rotation() * kUp; }
+Vec3 Transform::Forward() const {
+  return Rotation() * kForward;
+}
+Vec3 Transform::Right() const {
+  return Rotation() * kRight;
+}
+Vec3 Transform::Up() const {
+  return Rotation() * kUp;
+}
 
-void Transform::TranslateLocal(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
+void Transform::TranslateLocal(Vec3 offset) {
+  SetPosition(Position() + Rotation() * offset);
+}
 
-void Transform::TranslateWorld(Vec3 offset) { SetPosition(Position() + offset); }
+void Transform::TranslateWorld(Vec3 offset) {
+  SetPosition(Position() + offset);
+}
 
 void Transform::Rotate(Vec3 eulerDegrees) {
   SetLocalRotation(localRotation_ * RotationFromEuler(eulerDegrees));
@@ -92,7 +111,9 @@ const Mat4& Transform::LocalToWorld() const {
   return localToWorld_;
 }
 
-Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Mat4 Transform::WorldToLocal() const {
+  return glm::inverse(LocalToWorld());
+}
 
 Vec3 Transform::PointToWorld(Vec3 localPoint) const {
   return Vec3(LocalToWorld() * Vec4(localPoint, 1.0f));
@@ -102,7 +123,9 @@ Vec3 Transform::PointToLocal(Vec3 worldPoint) const {
   return Vec3(WorldToLocal() * Vec4(worldPoint, 1.0f));
 }
 
-Vec3 Transform::DirectionToWorld(Vec3 localDirection) const { return Rotation() * localDirection; }
+Vec3 Transform::DirectionToWorld(Vec3 localDirection) const {
+  return Rotation() * localDirection;
+}
 
 Vec3 Transform::DirectionToLocal(Vec3 worldDirection) const {
   return glm::inverse(Rotation()) * worldDirection;
@@ -178,7 +201,9 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + clamped, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
 
 void Transform::MarkStale() {
   // The whole subtree, even below a node that is already stale: every version must move on

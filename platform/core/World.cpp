@@ -26,7 +26,9 @@ World::~World() {
   }
 }
 
-World* World::Current() { return current; }
+World* World::Current() {
+  return current;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Objects
@@ -253,7 +255,9 @@ void World::RefreshActivation(SceneObject& object) {
 // ---------------------------------------------------------------------------------------------
 // Destruction
 
-void World::Destroy(Object& target) { pendingDestruction_.emplace_back(target); }
+void World::Destroy(Object& target) {
+  pendingDestruction_.emplace_back(target);
+}
 
 void World::Destroy(Object& target, float delay) {
   if (!(delay > 0.0f)) {

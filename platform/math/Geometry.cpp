@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Bounds Bounds::FromMinMax(Vec3 min, Vec3 max) { return {(min + max) * 0.5f, max - min}; }
+Bounds Bounds::FromMinMax(Vec3 min, Vec3 max) {
+  return {(min + max) * 0.5f, max - min};
+}
 
 void Bounds::Encapsulate(Vec3 point) {
   *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point));
@@ -26,8 +28,8 @@ bool Bounds::Intersects(const Bounds& other) const {
   const Vec3 aHi = Max();
   const Vec3 bLo = other.Min();
   const Vec3 bHi = other.Max();
-  return aLo.x <= bHi.x && aHi.x >= bLo.x && aLo.y <= bHi.y && aHi.y >= bLo.y &&
-         aLo.z <= bHi.z && aHi.z >= bLo.z;
+  return aLo.x <= bHi.x && aHi.x >= bLo.x && aLo.y <= bHi.y && aHi.y >= bLo.y && aLo.z <= bHi.z &&
+         aHi.z >= bLo.z;
 }
 
 Plane Plane::FromNormalAndPoint(Vec3 normal, Vec3 point) {

@@ -27,8 +27,7 @@ Vec3 EulerFromRotation(Quat rotation) {
     // Gimbal lock: z and y turn about the same axis; put it all into y.
     y = std::atan2(-m[0][2], m[0][0]);
   }
-  return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)),
-          WrapDegrees(glm::degrees(z))};
+  return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {
@@ -111,14 +110,18 @@ float AngleBetween(Quat a, Quat b) {
   return glm::degrees(2.0f * std::acos(d));
 }
 
-bool Approximately(float a, float b, float tolerance) { return std::abs(a - b) <= tolerance; }
+bool Approximately(float a, float b, float tolerance) {
+  return std::abs(a - b) <= tolerance;
+}
 
 bool Approximately(Vec3 a, Vec3 b, float tolerance) {
   return Approximately(a.x, b.x, tolerance) && Approximately(a.y, b.y, tolerance) &&
          Approximately(a.z, b.z, tolerance);
 }
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) {
+  return std::clamp(value, 0.0f, 1.0f);
+}
 
 float InverseLerp(float from, float to, float value) {
   if (from == to) {

@@ -4,7 +4,9 @@
 
 namespace platform::testing {
 
-TestWorld::TestWorld(float frameTime) : frameTime_(frameTime) { Log().SetEcho(false); }
+TestWorld::TestWorld(float frameTime) : frameTime_(frameTime) {
+  Log().SetEcho(false);
+}
 
 void TestWorld::Step(int frames) {
   for (int i = 0; i < frames; ++i) {

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/testing/TestWorld.h"
+#include "states/StateMachine.h"
+
+namespace Korvane::Tools::States {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class Probe : public State {
+ public:
+  Probe(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+  std::string_view Name() const override { return name_; }
+  void OnStart() override { journal_.push_back(name_ + ".start"); }
+  void OnUpdate() override {
+    journal_.push_back(name_ + ".update");
+    if (onUpdate) {
+      onUpdate();
+    }
+  }
+  void OnStop() override { journal_.push_back(name_ + ".stop"); }
+  void OnFixedUpdate() override { journal_.push_back(name_ + ".fixed"); }
+  void OnDestroyed() override { journal_.push_back(name_ + ".destroyed"); }
+
+  std::function<void()> onUpdate;
+
+ private:
+  Journal& journal_;
+  std::string name_;
+};
+
+struct Machine : StateMachine {};
+
+struct Fixture {
+  Fixture() { world.Time().fixedStep = 0.0f; }  // frames only
+  Journal journal;
+  platform::testing::TestWorld world;
+  Machine& machine = world.CreateObject("m").AddComponent<Machine>();
+  std::shared_ptr<Probe> Make(const std::string& name) {
+    return std::make_shared<Probe>(journal, name);
+  }
+};
+
+TEST(StateMachine, FirstChangeAndNames) {
+  Fixture f;
+  EXPECT_FALSE(f.machine.StateName().has_value());
+  EXPECT_EQ(f.machine.CurrentStateName(), "Empty");
+  f.machine.ChangeState(f.Make("Idle"));
+  EXPECT_EQ(f.journal, (Journal{"Idle.start"}));
+  EXPECT_EQ(f.machine.StateName(), "Idle");
+  EXPECT_EQ(f.machine.PrevStateName(), "Empty");
+  f.machine.ChangeState(f.Make("Move"));
+  EXPECT_EQ(f.journal, (Journal{"Idle.start", "Idle.stop", "Move.start"}));
+  EXPECT_EQ(f.machine.PrevStateName(), "Idle");
+}
+
+TEST(StateMachine, ChangeToTheCurrentObjectCallsNothing) {
+  Fixture f;
+  auto idle = f.Make("Idle");
+  f.machine.ChangeState(idle);
+  f.machine.ChangeState(f.Make("Move"));
+  auto move = f.machine.currentState;
+  f.journal.clear();
+  f.machine.ChangeState(move);
+  EXPECT_TRUE(f.journal.empty());
+  EXPECT_EQ(f.machine.previousState, idle);
+  // Same class, different object: a real transition.
+  f.machine.ChangeState(f.Make("Move"));
+  EXPECT_EQ(f.journal, (Journal{"Move.stop", "Move.start"}));
+}
+
+TEST(StateMachine, ChangeToNoStateStopsAndIgnoresLaterMoments) {
+  Fixture f;
+  auto idle = f.Make("Idle");
+  f.machine.ChangeState(idle);
+  f.machine.ChangeState(nullptr);
+  EXPECT_EQ(f.machine.previousState, idle);
+  EXPECT_FALSE(f.machine.StateName().has_value());
+  f.journal.clear();
+  f.world.Step(2);
+  EXPECT_TRUE(f.journal.empty());
+}
+
+TEST(StateMachine, RevertTwiceStopsAndRestartsOneObject) {
+  Fixture f;
+  f.machine.ChangeState(f.Make("A"));
+  f.machine.ChangeState(f.Make("B"));
+  f.journal.clear();
+  f.machine.RevertState();
+  EXPECT_EQ(f.journal, (Journal{"B.stop", "A.start"}));
+  EXPECT_EQ(f.machine.currentState, f.machine.previousState);
+  f.journal.clear();
+  f.machine.RevertState();
+  EXPECT_EQ(f.journal, (Journal{"A.stop", "A.start"}));
+}
+
+TEST(StateMachine, RevertWithoutPreviousLeavesNoState) {
+  Fixture f;
+  f.machine.ChangeState(f.Make("A"));
+  f.machine.RevertState();
+  EXPECT_EQ(f.journal, (Journal{"A.start", "A.stop"}));
+  EXPECT_EQ(f.machine.CurrentStateName(), "Empty");
+}
+
+TEST(StateMachine, SwitchFromInsideUpdateIsNotCalledAgainThatFrame) {
+  Fixture f;
+  auto idle = f.Make("Idle");
+  std::weak_ptr<Probe> watch = idle;
+  idle->onUpdate = [&f] {
+    f.machine.ChangeState(f.Make("Move"));
+    // A second switch drops Idle from both fields while its OnUpdate still runs.
+    f.machine.ChangeState(f.Make("Run"));
+    f.journal.push_back("after switch");
+  };
+  f.machine.ChangeState(idle);
+  idle.reset();
+  f.world.Step();
+  EXPECT_EQ(f.journal, (Journal{"Idle.start", "Idle.update", "Idle.stop", "Move.start", "Move.stop",
+                                "Run.start", "after switch"}));
+  f.journal.clear();
+  f.world.Step();
+  EXPECT_EQ(f.journal, (Journal{"Run.update"}));
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST(StateMachine, ForwardsEngineMomentsButNeverStopsByItself) {
+  Journal journal;
+  platform::testing::TestWorld world(0.02f);
+  Machine& machine = world.CreateObject("m").AddComponent<Machine>();
+  machine.ChangeState(std::make_shared<Probe>(journal, "S"));
+  world.Step();
+  world.DestroyNow(machine.Owner());
+  EXPECT_EQ(journal, (Journal{"S.start", "S.fixed", "S.update", "S.destroyed"}));
+}
+
+}  // namespace
+}  // namespace Korvane::Tools::States
