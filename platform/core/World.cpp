@@ -381,6 +381,9 @@ void World::RunFrame(float unscaledFrameTime) {
   }
   lateLoop_.ForEach([this](Component& c) { Guard(c, "OnLateFrame", [&] { c.OnLateFrame(); }); });
   for (auto& system : systems_) {
+    system->AfterLateFrame(*this, clock_);
+  }
+  for (auto& system : systems_) {
     system->Draw(*this);
   }
   routines_.RunEndOfFrameStage();

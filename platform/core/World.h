@@ -26,8 +26,8 @@ namespace platform {
 //
 // Each frame, in this order: start steps of components that have not started; the physics
 // steps due (components' OnPhysicsStep, then the systems' StepPhysics); input; per-frame
-// steps; routines; animation (tweens); late steps; drawing; end-of-frame routines; deferred
-// destruction; a requested scene load.
+// steps; routines; animation (tweens); late steps; the systems' after-late stage (cameras);
+// drawing; end-of-frame routines; deferred destruction; a requested scene load.
 class World {
  public:
   World();

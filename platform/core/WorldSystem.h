@@ -18,6 +18,9 @@ class WorldSystem {
   virtual void DeliverInput(World& /*world*/) {}
   // Tweens and other per-frame animation, after the routines and before the late steps.
   virtual void Animate(World& /*world*/, const Clock& /*clock*/) {}
+  // After the late steps and before drawing: where everything has moved for the frame, so
+  // cameras placed here see this frame's positions, with or without a drawing stage.
+  virtual void AfterLateFrame(World& /*world*/, const Clock& /*clock*/) {}
   // The drawing stage (the program only).
   virtual void Draw(World& /*world*/) {}
   // Before a scene's objects are destroyed for a scene load.
