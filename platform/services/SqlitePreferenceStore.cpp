@@ -1,0 +1,232 @@
+#include "platform/services/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/services/DamagedFile.h"
+
+namespace platform {
+
+namespace {
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+    "WITHOUT ROWID";
+constexpr const char* kSetup[] = {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"};
+// Another copy of the game may hold the file for a moment; wait that long before giving up.
+constexpr int kBusyWaitMilliseconds = 2000;
+constexpr std::string_view kInMemory = ":memory:";
+
+bool Busy(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+}  // namespace
+
+void SqlitePreferenceStore::CloseDatabase::operator()(sqlite3* database) const {
+  sqlite3_close_v2(database);
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(const DataFolder& folder) {
+  folder.Create();
+  std::error_code error;
+  path_ = std::filesystem::absolute(folder.File(kFileName), error);
+  if (error) {
+    path_ = folder.File(kFileName);
+  }
+  Opened first = Open(path_.string());
+  if (first.database) {
+    Adopt(std::move(first.database), true);
+    return;
+  }
+  const bool present = std::filesystem::exists(path_, error);
+  if (Busy(first.code) || !present) {
+    KeepInMemory(fmt::format("cannot open {}: {}", path_.string(), first.problem));
+    return;
+  }
+  const std::optional<std::filesystem::path> moved =
+      MoveAsideDamaged(path_, std::chrono::system_clock::now());
+  if (!moved) {
+    KeepInMemory(fmt::format("{} is damaged ({}) and could not be moved aside", path_.string(),
+                             first.problem));
+    return;
+  }
+  LogError("Preferences file {} is damaged ({}); moved it to {} and started a fresh one",
+           path_.string(), first.problem, moved->string());
+  Opened fresh = Open(path_.string());
+  if (fresh.database) {
+    Adopt(std::move(fresh.database), true);
+    return;
+  }
+  KeepInMemory(fmt::format("cannot create a fresh {}: {}", path_.string(), fresh.problem));
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::string& target) {
+  sqlite3* raw = nullptr;
+  const int opened =
+      sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Database database(raw);
+  // A connection that is given up must leave the files as they are: closing it would otherwise
+  // fold the write-ahead log into the damaged file and delete the log.
+  const auto refuse = [&](int code, std::string problem) {
+    if (raw != nullptr) {
+      sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    return Opened{nullptr, code, std::move(problem)};
+  };
+  const auto failure = [&](int code) {
+    return refuse(code, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
+  };
+  if (opened != SQLITE_OK) {
+    return failure(opened);
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyWaitMilliseconds);
+  if (sqlite3_db_readonly(raw, "main") == 1) {
+    return refuse(SQLITE_READONLY, "the file is read-only");
+  }
+  for (const char* setup : kSetup) {
+    const int result = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) {
+      return failure(result);
+    }
+  }
+  std::string verdict;
+  {
+    SqliteStatement check(raw, "PRAGMA quick_check");
+    const int checked = check.Step();
+    if (checked != SQLITE_ROW) {
+      return failure(checked);
+    }
+    verdict = check.ColumnText(0);
+  }
+  if (verdict != "ok") {
+    return refuse(SQLITE_CORRUPT, "integrity check: " + verdict);
+  }
+  const int created = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr);
+  if (created != SQLITE_OK) {
+    return failure(created);
+  }
+  return {std::move(database), SQLITE_OK, {}};
+}
+
+void SqlitePreferenceStore::Adopt(Database database, bool persistent) {
+  database_ = std::move(database);
+  persistent_ = persistent && database_ != nullptr;
+  if (!database_) {
+    return;
+  }
+  sqlite3* raw = database_.get();
+  select_ = SqliteStatement(raw, "SELECT value FROM preferences WHERE key = ?1");
+  upsert_ = SqliteStatement(raw,
+                            "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+                            "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  erase_ = SqliteStatement(raw, "DELETE FROM preferences WHERE key = ?1");
+  eraseAll_ = SqliteStatement(raw, "DELETE FROM preferences");
+}
+
+void SqlitePreferenceStore::KeepInMemory(std::string_view reason) {
+  LogError("Preferences: {}; values are kept in memory for this run only", reason);
+  Adopt(Open(std::string(kInMemory)).database, false);
+}
+
+int SqlitePreferenceStore::GetInt(std::string_view key, int fallback) const {
+  select_.BindText(1, key);
+  const int step = select_.Step();
+  if (step != SQLITE_ROW && step != SQLITE_DONE) {
+    ReportFailure("read", key);
+  }
+  std::optional<std::int64_t> stored;
+  if (step == SQLITE_ROW && select_.ColumnType(0) == SQLITE_INTEGER) {
+    stored = select_.ColumnInteger(0);
+  }
+  select_.Reset();
+  if (!stored) {
+    return fallback;
+  }
+  if (*stored < std::numeric_limits<int>::min() || *stored > std::numeric_limits<int>::max()) {
+    LogWarning("Preference '{}' holds {}, beyond an int; using {}", key, *stored, fallback);
+    return fallback;
+  }
+  return static_cast<int>(*stored);
+}
+
+float SqlitePreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  select_.BindText(1, key);
+  const int step = select_.Step();
+  if (step != SQLITE_ROW && step != SQLITE_DONE) {
+    ReportFailure("read", key);
+  }
+  std::optional<double> stored;
+  if (step == SQLITE_ROW && select_.ColumnType(0) == SQLITE_FLOAT) {
+    stored = select_.ColumnReal(0);
+  }
+  select_.Reset();
+  if (!stored) {
+    return fallback;
+  }
+  if (std::isfinite(*stored) && std::fabs(*stored) > std::numeric_limits<float>::max()) {
+    LogWarning("Preference '{}' holds {}, beyond a float; using {}", key, *stored, fallback);
+    return fallback;
+  }
+  return static_cast<float>(*stored);
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
+  upsert_.BindText(1, key);
+  upsert_.BindInteger(2, value);
+  Finish(upsert_, "save", key);
+}
+
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
+  if (std::isnan(value)) {
+    LogWarning("Preference '{}' not saved: the value is NaN", key);
+    return;
+  }
+  upsert_.BindText(1, key);
+  upsert_.BindReal(2, static_cast<double>(value));
+  Finish(upsert_, "save", key);
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+  select_.BindText(1, key);
+  const int step = select_.Step();
+  if (step != SQLITE_ROW && step != SQLITE_DONE) {
+    ReportFailure("read", key);
+  }
+  select_.Reset();
+  return step == SQLITE_ROW;
+}
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+  erase_.BindText(1, key);
+  Finish(erase_, "delete", key);
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+  Finish(eraseAll_, "delete", "(all)");
+}
+
+void SqlitePreferenceStore::Finish(SqliteStatement& statement, std::string_view action,
+                                   std::string_view key) {
+  if (statement.Step() != SQLITE_DONE) {
+    ReportFailure(action, key);
+  }
+  statement.Reset();
+}
+
+void SqlitePreferenceStore::ReportFailure(std::string_view action, std::string_view key) const {
+  const char* problem = database_ ? sqlite3_errmsg(database_.get()) : "no database";
+  LogError("Cannot {} preference '{}' in {}: {}", action, key,
+           persistent_ ? path_.string() : std::string(kInMemory), problem);
+}
+
+}  // namespace platform

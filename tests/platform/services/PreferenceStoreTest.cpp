@@ -1,0 +1,102 @@
+// The rules every preference store keeps, checked on the file store and on the test double.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "platform/services/MemoryPreferenceStore.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/services/SqlitePreferenceStore.h"
+#include "platform/testing/TestWorld.h"
+#include "tests/platform/services/TempFolder.h"
+
+namespace platform {
+namespace {
+
+struct MemoryStore {
+  std::unique_ptr<PreferenceStore> Open() { return std::make_unique<MemoryPreferenceStore>(); }
+};
+
+struct SqliteStore {
+  testing::TempFolder folder;
+  std::unique_ptr<PreferenceStore> Open() {
+    return std::make_unique<SqlitePreferenceStore>(DataFolder(folder.Path()));
+  }
+};
+
+template <class Kind>
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  testing::TestWorld world;
+  Kind kind;
+  std::unique_ptr<PreferenceStore> store = kind.Open();
+};
+
+using StoreKinds = ::testing::Types<MemoryStore, SqliteStore>;
+TYPED_TEST_SUITE(PreferenceStoreTest, StoreKinds);
+
+TYPED_TEST(PreferenceStoreTest, AbsentKeyGivesTheFallback) {
+  EXPECT_FALSE(this->store->HasKey("coins"));
+  EXPECT_EQ(this->store->GetInt("coins", 7), 7);
+  EXPECT_EQ(this->store->GetFloat("coins", 0.5f), 0.5f);
+}
+
+TYPED_TEST(PreferenceStoreTest, IntsAndFloatsAreSeparateKinds) {
+  PreferenceStore& store = *this->store;
+  store.SetInt("level", 3);
+  EXPECT_TRUE(store.HasKey("level"));
+  EXPECT_EQ(store.GetInt("level", -1), 3);
+  EXPECT_EQ(store.GetFloat("level", -1.0f), -1.0f);
+
+  store.SetFloat("level", 2.0f);
+  EXPECT_EQ(store.GetFloat("level", -1.0f), 2.0f);
+  EXPECT_EQ(store.GetInt("level", -1), -1);
+}
+
+TYPED_TEST(PreferenceStoreTest, ExtremeValuesComeBackExactly) {
+  constexpr int kInts[] = {std::numeric_limits<int>::min(), -1, 0, std::numeric_limits<int>::max()};
+  constexpr float kFloats[] = {
+      -std::numeric_limits<float>::max(),       -0.0f,
+      std::numeric_limits<float>::denorm_min(), 0.1f,
+      std::numeric_limits<float>::max(),        std::numeric_limits<float>::infinity()};
+  PreferenceStore& store = *this->store;
+  for (int value : kInts) {
+    store.SetInt("i", value);
+    EXPECT_EQ(store.GetInt("i", 42), value);
+  }
+  for (float value : kFloats) {
+    store.SetFloat("f", value);
+    const float back = store.GetFloat("f", 42.0f);
+    EXPECT_EQ(back, value);
+    EXPECT_EQ(std::signbit(back), std::signbit(value));
+  }
+}
+
+TYPED_TEST(PreferenceStoreTest, NanIsRefusedAndTheOldValueKept) {
+  PreferenceStore& store = *this->store;
+  store.SetFloat("speed", 1.5f);
+  store.SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(store.GetFloat("speed", 0.0f), 1.5f);
+  EXPECT_TRUE(this->world.Log().Contains(LogLevel::Warning, "'speed' not saved"));
+}
+
+TYPED_TEST(PreferenceStoreTest, DeleteKeyAndDeleteAll) {
+  PreferenceStore& store = *this->store;
+  store.SetInt("a", 1);
+  store.SetFloat("b", 2.0f);
+  store.SetInt("c", 3);
+  store.DeleteKey("a");
+  store.DeleteKey("never-set");
+  EXPECT_FALSE(store.HasKey("a"));
+  EXPECT_TRUE(store.HasKey("b"));
+
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_FALSE(store.HasKey("c"));
+  store.SetInt("a", 4);
+  EXPECT_EQ(store.GetInt("a", 0), 4);
+}
+
+}  // namespace
+}  // namespace platform

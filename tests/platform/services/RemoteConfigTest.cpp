@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "platform/services/MemoryRemoteConfig.h"
+#include "platform/services/RemoteConfig.h"
+#include "platform/testing/TestWorld.h"
+
+namespace platform {
+namespace {
+
+TEST(RemoteConfig, AnAbsentKeyHasNoText) {
+  MemoryRemoteConfig config;
+  config.Set("Greeting", "hi");
+  EXPECT_EQ(config.GetText("Greeting"), "hi");
+  EXPECT_EQ(config.GetText("Missing"), std::nullopt);
+  EXPECT_EQ(config.GetText("Missing", "fallback"), "fallback");
+  EXPECT_EQ(config.GetText("Greeting", "fallback"), "hi");
+  config.Set("Empty", "");
+  EXPECT_EQ(config.GetText("Empty", "fallback"), "");
+}
+
+struct BoolCase {
+  const char* text;
+  bool fallback;
+  bool expected;
+  bool warns;
+};
+
+class RemoteConfigBool : public ::testing::TestWithParam<BoolCase> {};
+
+TEST_P(RemoteConfigBool, ReadsTrueFalseAndOneZero) {
+  testing::TestWorld world;
+  MemoryRemoteConfig config;
+  config.Set("Flag", GetParam().text);
+  EXPECT_EQ(config.GetBool("Flag", GetParam().fallback), GetParam().expected);
+  EXPECT_EQ(world.Log().Contains(LogLevel::Warning, "'Flag'"), GetParam().warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoteConfigBool,
+    ::testing::Values(BoolCase{"true", false, true, false}, BoolCase{"TRUE", false, true, false},
+                      BoolCase{"True", false, true, false}, BoolCase{"1", false, true, false},
+                      BoolCase{"false", true, false, false}, BoolCase{"False", true, false, false},
+                      BoolCase{"0", true, false, false}, BoolCase{"yes", false, false, true},
+                      BoolCase{"2", true, true, true}, BoolCase{" true", false, false, true},
+                      BoolCase{"truex", false, false, true}, BoolCase{"", true, true, true}));
+
+TEST(RemoteConfig, AnAbsentBoolGivesTheFallbackQuietly) {
+  testing::TestWorld world;
+  MemoryRemoteConfig config;
+  EXPECT_TRUE(config.GetBool("Missing", true));
+  EXPECT_FALSE(config.GetBool("Missing", false));
+  EXPECT_EQ(world.Log().Count(LogLevel::Warning), 0u);
+}
+
+}  // namespace
+}  // namespace platform
