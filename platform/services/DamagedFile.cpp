@@ -1,5 +1,7 @@
 #include "platform/services/DamagedFile.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -33,10 +35,10 @@ bool Taken(const std::filesystem::path& target) {
 }
 
 std::filesystem::path FreeName(const std::filesystem::path& file, const std::string& stamp) {
-  const std::filesystem::path first = WithSuffix(file, ".damaged-" + stamp);
+  const std::filesystem::path first = WithSuffix(file, fmt::format(".damaged-{}", stamp));
   std::filesystem::path candidate = first;
   for (int attempt = 2; Taken(candidate); ++attempt) {
-    candidate = WithSuffix(first, "-" + std::to_string(attempt));
+    candidate = WithSuffix(first, fmt::format("-{}", attempt));
   }
   return candidate;
 }
