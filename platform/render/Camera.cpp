@@ -88,7 +88,7 @@ Mat4 Camera::ProjectionMatrix() const {
   return glm::perspectiveLH_NO(glm::radians(fov), Aspect(), nearClip, farClip);
 }
 
-void Camera::Shake(const ShakeDef& def) {
+void Camera::Shake(const CameraShakeDef& def) {
   shake_.Start(def, GetWorld().Time().gameTime);
 }
 

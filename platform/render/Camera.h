@@ -50,7 +50,7 @@ class Camera : public Component {
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix() const;
 
-  void Shake(const ShakeDef& def);
+  void Shake(const CameraShakeDef& def);
   const CameraShake& Shaking() const { return shake_; }
 
   void OnEnable() override;

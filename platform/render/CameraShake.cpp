@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void CameraShake::Start(const ShakeDef& def, double now) {
+void CameraShake::Start(const CameraShakeDef& def, double now) {
   def_ = def;
   start_ = now;
 }

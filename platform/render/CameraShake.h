@@ -4,7 +4,7 @@
 
 namespace platform {
 
-struct ShakeDef {
+struct CameraShakeDef {
   float seconds = 0.2f;
   Vec3 rotationDegrees{0.0f};  // strength about the camera's own x, y and z axes
   Vec3 positionOffset{0.0f};   // strength along the camera's own axes, world units
@@ -16,7 +16,7 @@ struct ShakeDef {
 class CameraShake {
  public:
   // A new shake replaces one in progress.
-  void Start(const ShakeDef& def, double now);
+  void Start(const CameraShakeDef& def, double now);
   void Clear() { def_.seconds = 0.0f; }
   bool IsShakingAt(double now) const;
   Vec3 RotationDegreesAt(double now) const;
@@ -25,7 +25,7 @@ class CameraShake {
  private:
   Vec3 Swing(double now) const;
 
-  ShakeDef def_{.seconds = 0.0f};
+  CameraShakeDef def_{.seconds = 0.0f};
   double start_ = 0.0;
 };
 
