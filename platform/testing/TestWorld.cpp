@@ -4,7 +4,23 @@
 
 namespace platform::testing {
 
-TestWorld::TestWorld(float frameTime) : frameTime_(frameTime) {
+template <class Interface, class Double>
+std::shared_ptr<Double> TestWorld::Install() {
+  auto service = std::make_shared<Double>();
+  SetService<Interface>(service);
+  return service;
+}
+
+TestWorld::TestWorld(float frameTime)
+    : frameTime_(frameTime),
+      preferences_(Install<PreferenceStore, MemoryPreferenceStore>()),
+      remote_(Install<RemoteConfig, MemoryRemoteConfig>()),
+      analytics_(Install<platform::Analytics, AnalyticsRecorder>()),
+      haptics_(Install<Haptics, HapticsRecorder>()),
+      volume_(Install<AudioVolume, AudioVolumeRecorder>()),
+      ads_(Install<RewardedAds, ManualRewardedAds>()),
+      console_(Install<DebugConsole, DebugConsoleRecorder>()),
+      random_(Install<RandomSource, SeededRandom>()) {
   Log().SetEcho(false);
 }
 
