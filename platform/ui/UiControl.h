@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace platform {
+
+// Something a press can work: a button or a toggle. The UI system finds it from the topmost
+// element under the press, on that element's object or the nearest above it.
+class UiControl : public Component {
+ public:
+  // A control that is not interactable still catches presses, and does nothing with them.
+  bool interactable = true;
+
+  // What a completed press does (press and release over the same control); nothing while it is
+  // not interactable or not running. Scene wiring and tests may call it directly.
+  virtual void Click() = 0;
+
+ protected:
+  bool CanClick() const { return interactable && IsRunning(); }
+};
+
+}  // namespace platform

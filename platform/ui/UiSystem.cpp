@@ -1,0 +1,124 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/ScreenRect.h"
+
+namespace platform {
+
+UiSystem::UiSystem(World& world) : world_(world) {
+  canvases_.reserve(8);
+  scratchHits_.reserve(32);
+  presses_.reserve(8);
+}
+
+void UiSystem::SetScreenSize(Vec2 pixels) {
+  screenSize_ = pixels;
+  for (UiCanvas* canvas : canvases_) {
+    if (canvas->Space() == CanvasSpace::Screen) {
+      canvas->SetScreenSize(pixels);
+    }
+  }
+}
+
+void UiSystem::Raycast(Vec2 screenPoint, std::vector<UiHit>& hits) const {
+  hits.clear();
+  for (UiCanvas* canvas : canvases_) {
+    if (canvas->Space() != CanvasSpace::Screen) {
+      continue;
+    }
+    auto test = [&](UiCanvas& owner, UiElement& element) {
+      if (!element.raycastTarget) {
+        return;
+      }
+      const ScreenRect* rect = element.Rect();
+      if (rect != nullptr && rect->ContainsScreenPoint(screenPoint)) {
+        hits.push_back({&element, &owner});
+      }
+    };
+    VisitCanvas(*canvas, test);
+  }
+  std::reverse(hits.begin(), hits.end());
+}
+
+UiElement* UiSystem::TopmostAt(Vec2 screenPoint) const {
+  Raycast(screenPoint, scratchHits_);
+  return scratchHits_.empty() ? nullptr : scratchHits_.front().element;
+}
+
+bool UiSystem::IsPointerOverElement() const {
+  const InputSystem* input = world_.FindService<InputSystem>();
+  if (input == nullptr) {
+    return false;
+  }
+  if (IsOverElement(input->Pointer().position)) {
+    return true;
+  }
+  for (const Finger& finger : input->Fingers()) {
+    if (IsOverElement(finger.screenPosition)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+UiControl* UiSystem::ControlAt(Vec2 screenPoint) const {
+  UiElement* top = TopmostAt(screenPoint);
+  return top != nullptr ? top->Owner().FindComponentInAncestors<UiControl>() : nullptr;
+}
+
+void UiSystem::DeliverInput(World& world) {
+  const InputSystem* input = world.FindService<InputSystem>();
+  if (input == nullptr) {
+    return;
+  }
+  // Down before up: a tap that touches and lifts within one frame is a whole click.
+  for (const Finger& finger : input->Fingers()) {
+    if (finger.wentDown) {
+      BeginPress(finger.index, finger.screenPosition);
+    }
+    if (finger.wentUp) {
+      EndPress(finger.index, finger.screenPosition);
+    }
+  }
+}
+
+void UiSystem::OnSceneUnloading(World& /*world*/) {
+  presses_.clear();
+}
+
+void UiSystem::AddCanvas(UiCanvas& canvas) {
+  RemoveCanvas(canvas);
+  // After every canvas of the same order: equal orders draw in the order they were enabled.
+  const auto at = std::find_if(canvases_.begin(), canvases_.end(), [&](const UiCanvas* other) {
+    return other->SortOrder() > canvas.SortOrder();
+  });
+  canvases_.insert(at, &canvas);
+}
+
+void UiSystem::RemoveCanvas(UiCanvas& canvas) {
+  std::erase(canvases_, &canvas);
+}
+
+void UiSystem::BeginPress(int finger, Vec2 point) {
+  if (UiControl* control = ControlAt(point)) {
+    presses_.push_back({finger, Ref<UiControl>(*control)});
+  }
+}
+
+void UiSystem::EndPress(int finger, Vec2 point) {
+  const auto press = std::find_if(presses_.begin(), presses_.end(),
+                                  [finger](const Press& p) { return p.finger == finger; });
+  if (press == presses_.end()) {
+    return;
+  }
+  UiControl* pressed = press->control.Get();
+  presses_.erase(press);
+  if (pressed != nullptr && ControlAt(point) == pressed) {
+    pressed->Click();
+  }
+}
+
+}  // namespace platform
