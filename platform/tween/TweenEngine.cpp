@@ -1,0 +1,876 @@
+#include "platform/tween/TweenEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <limits>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/tween/TweenShapes.h"
+
+namespace platform {
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Helpers
+
+namespace {
+
+Vec4 FromQuat(Quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
+
+Quat ToQuat(Vec4 v) {
+  return {v.w, v.x, v.y, v.z};
+}
+
+float NonNegative(float value) {
+  return value > 0.0f ? value : 0.0f;  // NaN reads as 0
+}
+
+// Named components rather than an index, so the vector stays in registers.
+Vec3 WithAxis(Vec3 v, std::uint8_t axis, float value) {
+  if (axis == 0) {
+    v.x = value;
+  } else if (axis == 1) {
+    v.y = value;
+  } else {
+    v.z = value;
+  }
+  return v;
+}
+
+bool IsOdd(int leg) {
+  return leg % 2 != 0;
+}
+
+// A failing callback aborts only itself, like a failing component moment.
+template <class Call>
+void Guarded(const char* what, Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    LogError("tween {} failed: {}", what, error.what());
+  } catch (...) {
+    LogError("tween {} failed", what);
+  }
+}
+
+struct Leg {
+  int index = 0;
+  float fraction = 0.0f;  // 0..1 along the leg's own direction
+};
+
+Leg LegAt(float duration, int loops, LoopMode mode, float position, bool finished) {
+  Leg leg;
+  const int lastLeg = loops == kEndless ? 0 : loops - 1;
+  if (finished) {
+    leg = {lastLeg, 1.0f};
+  } else if (!(duration > 0.0f)) {
+    leg = {0, 1.0f};
+  } else {
+    // Endless tweens wrap their time every cycle, so at most a leg or two fits here.
+    const float limit = loops == kEndless ? 2.0f : static_cast<float>(lastLeg);
+    const float legs = std::clamp(position / duration, 0.0f, limit + 1.0f);
+    leg.index =
+        std::min(static_cast<int>(legs), static_cast<int>(limit));  // legs >= 0: truncation floors
+    leg.fraction = std::min(legs - static_cast<float>(leg.index), 1.0f);
+  }
+  if (mode == LoopMode::BackAndForth && IsOdd(leg.index)) {
+    leg.fraction = 1.0f - leg.fraction;
+  }
+  return leg;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Making tweens
+
+TweenEngine::TweenEngine(std::uint32_t seed) : seed_(seed) {}
+
+TweenEngine::~TweenEngine() = default;
+
+TweenEngine& TweenEngine::Of(World& world) {
+  if (TweenEngine* engine = world.FindService<TweenEngine>()) {
+    return *engine;
+  }
+  world.Log().Error("no TweenEngine registered: call world.AddSystem<TweenEngine>() at boot");
+  std::abort();
+}
+
+TweenHandle TweenEngine::Move(SceneObject& object, Vec3 to, TweenDef def) {
+  return HandleOf(
+      Allocate(&object, Property::Position, Motion::Blend, Vec4(to, 0.0f), std::move(def)));
+}
+
+TweenHandle TweenEngine::MoveLocal(SceneObject& object, Vec3 to, TweenDef def) {
+  return HandleOf(
+      Allocate(&object, Property::LocalPosition, Motion::Blend, Vec4(to, 0.0f), std::move(def)));
+}
+
+TweenHandle TweenEngine::MoveAxis(SceneObject& object, Axis axis, float to, TweenDef def) {
+  const std::uint32_t index = Allocate(&object, Property::PositionAxis, Motion::Blend,
+                                       Vec4(to, 0.0f, 0.0f, 0.0f), std::move(def));
+  slots_[index].axis = static_cast<std::uint8_t>(std::min(static_cast<int>(axis), 2));
+  return HandleOf(index);
+}
+
+TweenHandle TweenEngine::MoveLocalAxis(SceneObject& object, Axis axis, float to, TweenDef def) {
+  const std::uint32_t index = Allocate(&object, Property::LocalPositionAxis, Motion::Blend,
+                                       Vec4(to, 0.0f, 0.0f, 0.0f), std::move(def));
+  slots_[index].axis = static_cast<std::uint8_t>(std::min(static_cast<int>(axis), 2));
+  return HandleOf(index);
+}
+
+TweenHandle TweenEngine::Rotate(SceneObject& object, Quat to, TweenDef def) {
+  return HandleOf(Allocate(&object, Property::Rotation, Motion::Turn, FromQuat(glm::normalize(to)),
+                           std::move(def)));
+}
+
+TweenHandle TweenEngine::Rotate(SceneObject& object, Vec3 eulerDegrees, RotationPath path,
+                                TweenDef def) {
+  if (path == RotationPath::FullTurn) {
+    return HandleOf(Allocate(&object, Property::Rotation, Motion::EulerTurn,
+                             Vec4(eulerDegrees, 0.0f), std::move(def)));
+  }
+  return Rotate(object, RotationFromEuler(eulerDegrees), std::move(def));
+}
+
+TweenHandle TweenEngine::RotateLocal(SceneObject& object, Quat to, TweenDef def) {
+  return HandleOf(Allocate(&object, Property::LocalRotation, Motion::Turn,
+                           FromQuat(glm::normalize(to)), std::move(def)));
+}
+
+TweenHandle TweenEngine::RotateLocal(SceneObject& object, Vec3 eulerDegrees, RotationPath path,
+                                     TweenDef def) {
+  if (path == RotationPath::FullTurn) {
+    return HandleOf(Allocate(&object, Property::LocalRotation, Motion::EulerTurn,
+                             Vec4(eulerDegrees, 0.0f), std::move(def)));
+  }
+  return RotateLocal(object, RotationFromEuler(eulerDegrees), std::move(def));
+}
+
+TweenHandle TweenEngine::Scale(SceneObject& object, Vec3 to, TweenDef def) {
+  return HandleOf(
+      Allocate(&object, Property::LocalScale, Motion::Blend, Vec4(to, 0.0f), std::move(def)));
+}
+
+TweenHandle TweenEngine::PunchLocalPosition(SceneObject& object, PunchDef punch, TweenDef def) {
+  const std::uint32_t index = Allocate(&object, Property::LocalPosition, Motion::Punch,
+                                       Vec4(punch.amount, 0.0f), std::move(def));
+  slots_[index].count = punch.vibrato;
+  slots_[index].shape = punch.elasticity;
+  return HandleOf(index);
+}
+
+TweenHandle TweenEngine::PunchScale(SceneObject& object, PunchDef punch, TweenDef def) {
+  const std::uint32_t index = Allocate(&object, Property::LocalScale, Motion::Punch,
+                                       Vec4(punch.amount, 0.0f), std::move(def));
+  slots_[index].count = punch.vibrato;
+  slots_[index].shape = punch.elasticity;
+  return HandleOf(index);
+}
+
+TweenHandle TweenEngine::PunchLocalRotation(SceneObject& object, PunchDef punch, TweenDef def) {
+  const std::uint32_t index = Allocate(&object, Property::LocalRotation, Motion::Punch,
+                                       Vec4(punch.amount, 0.0f), std::move(def));
+  slots_[index].count = punch.vibrato;
+  slots_[index].shape = punch.elasticity;
+  return HandleOf(index);
+}
+
+TweenHandle TweenEngine::ShakeLocalPosition(SceneObject& object, ShakeDef shake, TweenDef def) {
+  const std::uint32_t index = Allocate(&object, Property::LocalPosition, Motion::Shake,
+                                       Vec4(shake.strength, 0.0f), std::move(def));
+  Slot& slot = slots_[index];
+  slot.count = shake.vibrato;
+  slot.shape = shake.randomness;
+  slot.fadeOut = shake.fadeOut;
+  slot.seed = shake.seed != 0 ? shake.seed : seed_ ^ (++shakes_ * 0x9E3779B9u);
+  return HandleOf(index);
+}
+
+TweenHandle TweenEngine::ShakeLocalRotation(SceneObject& object, ShakeDef shake, TweenDef def) {
+  const std::uint32_t index = Allocate(&object, Property::LocalRotation, Motion::Shake,
+                                       Vec4(shake.strength, 0.0f), std::move(def));
+  Slot& slot = slots_[index];
+  slot.count = shake.vibrato;
+  slot.shape = shake.randomness;
+  slot.fadeOut = shake.fadeOut;
+  slot.seed = shake.seed != 0 ? shake.seed : seed_ ^ (++shakes_ * 0x9E3779B9u);
+  return HandleOf(index);
+}
+
+TweenHandle TweenEngine::Jump(SceneObject& object, JumpDef jump, TweenDef def) {
+  const std::uint32_t index =
+      Allocate(&object, Property::Position, Motion::Jump, Vec4(jump.end, 0.0f), std::move(def));
+  slots_[index].shape = jump.height;
+  slots_[index].count = jump.count;
+  return HandleOf(index);
+}
+
+TweenHandle TweenEngine::JumpLocal(SceneObject& object, JumpDef jump, TweenDef def) {
+  const std::uint32_t index = Allocate(&object, Property::LocalPosition, Motion::Jump,
+                                       Vec4(jump.end, 0.0f), std::move(def));
+  slots_[index].shape = jump.height;
+  slots_[index].count = jump.count;
+  return HandleOf(index);
+}
+
+TweenHandle TweenEngine::StartCustom(Object& target, Vec4 given, InlineFunction<Vec4()> read,
+                                     InlineFunction<void(Vec4)> write, TweenDef def) {
+  const std::uint32_t index =
+      Allocate(&target, Property::Custom, Motion::Blend, given, std::move(def));
+  hooks_[index].read = std::move(read);
+  hooks_[index].write = std::move(write);
+  return HandleOf(index);
+}
+
+std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion motion, Vec4 given,
+                                    TweenDef&& def) {
+  std::uint32_t index = 0;
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+    hooks_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.subject = subject;
+  if (subject != nullptr) {
+    slot.liveness = subject->AcquireLiveness();
+    slot.placement = property == Property::Custom
+                         ? static_cast<const void*>(subject)
+                         : static_cast<const void*>(&static_cast<SceneObject*>(subject)->transform);
+  }
+  slot.owner = def.owner;
+  slot.to = given;
+  slot.duration = NonNegative(def.duration);
+  slot.speed = std::isfinite(def.speed) ? NonNegative(def.speed) : 0.0f;
+  slot.delay = NonNegative(def.delay);
+  slot.loops = def.loops < 0 ? kEndless : std::max(1, def.loops);
+  slot.id = def.id;
+  slot.birth = nextBirth_++;
+  slot.property = property;
+  slot.motion = motion;
+  slot.ease = static_cast<int>(def.ease) < kEaseCount ? def.ease : kDefaultEase;
+  slot.loopMode = def.loopMode;
+  slot.state = State::Waiting;
+  slot.relative = def.relative;
+  slot.startsAtValue = def.startsAtValue;
+  slot.unscaled = def.unscaledTime;
+  slot.hasUpdate = static_cast<bool>(def.onUpdate);
+  Hooks& hooks = hooks_[index];
+  hooks.onUpdate = std::move(def.onUpdate);
+  hooks.onComplete = std::move(def.onComplete);
+  ++active_;
+  return index;
+}
+
+TweenHandle TweenEngine::HandleOf(std::uint32_t index) const {
+  return {index + 1, slots_[index].generation};
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Sequences
+
+TweenSequence TweenEngine::Sequence(TweenDef def) {
+  const std::uint32_t index =
+      Allocate(nullptr, Property::None, Motion::Sequence, Vec4(0.0f), std::move(def));
+  slots_[index].duration = 0.0f;
+  slots_[index].speed = 0.0f;
+  return {*this, HandleOf(index)};
+}
+
+bool TweenEngine::Append(TweenHandle sequence, TweenHandle tween) {
+  const std::int64_t index = Find(sequence);
+  return Place(sequence, tween, index < 0 ? 0.0f : slots_[index].duration);
+}
+
+bool TweenEngine::Join(TweenHandle sequence, TweenHandle tween) {
+  const std::int64_t index = Find(sequence);
+  return Place(sequence, tween, index < 0 ? 0.0f : slots_[index].offset);
+}
+
+bool TweenEngine::Insert(TweenHandle sequence, float time, TweenHandle tween) {
+  return Place(sequence, tween, NonNegative(time));
+}
+
+bool TweenEngine::AppendInterval(TweenHandle sequence, float seconds) {
+  const std::int64_t index = Find(sequence);
+  if (index < 0 || slots_[index].motion != Motion::Sequence || slots_[index].resolved) {
+    LogWarning("tween sequence: an interval needs a sequence that has not started");
+    return false;
+  }
+  slots_[index].duration += NonNegative(seconds);
+  return true;
+}
+
+bool TweenEngine::Place(TweenHandle sequence, TweenHandle tween, float time) {
+  const std::int64_t s = Find(sequence);
+  const std::int64_t t = Find(tween);
+  if (s < 0 || slots_[s].motion != Motion::Sequence || slots_[s].resolved) {
+    LogWarning("tween sequence: placing needs a sequence that has not started");
+    return false;
+  }
+  if (t < 0 || t == s || slots_[t].motion == Motion::Sequence || slots_[t].parent != 0 ||
+      slots_[t].resolved || slots_[t].elapsed > 0.0f) {
+    LogWarning("tween sequence: only a fresh tween that is in no sequence can be placed");
+    return false;
+  }
+  Slot& seq = slots_[s];
+  Slot& child = slots_[t];
+  if (child.loops == kEndless) {
+    LogWarning("tween sequence: an endless tween plays once inside a sequence");
+    child.loops = 1;
+  }
+  if (child.speed > 0.0f) {
+    LogWarning("tween sequence: a speed-based tween uses its duration inside a sequence");
+    child.speed = 0.0f;
+  }
+  const auto seqSlot = static_cast<std::uint32_t>(s) + 1;
+  const auto childSlot = static_cast<std::uint32_t>(t) + 1;
+  child.offset = time + child.delay;
+  child.delay = 0.0f;
+  child.elapsed = -1.0f;
+  child.parent = seqSlot;
+  child.previous = seq.lastChild;
+  child.next = 0;
+  if (seq.lastChild != 0) {
+    slots_[seq.lastChild - 1].next = childSlot;
+  } else {
+    seq.firstChild = childSlot;
+  }
+  seq.lastChild = childSlot;
+  seq.offset = time;
+  seq.duration = std::max(seq.duration, child.offset + Total(child));
+  return true;
+}
+
+TweenSequence& TweenSequence::Append(TweenHandle tween) {
+  engine_->Append(handle_, tween);
+  return *this;
+}
+
+TweenSequence& TweenSequence::Join(TweenHandle tween) {
+  engine_->Join(handle_, tween);
+  return *this;
+}
+
+TweenSequence& TweenSequence::Insert(float time, TweenHandle tween) {
+  engine_->Insert(handle_, time, tween);
+  return *this;
+}
+
+TweenSequence& TweenSequence::AppendInterval(float seconds) {
+  engine_->AppendInterval(handle_, seconds);
+  return *this;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Control
+
+bool TweenEngine::IsActive(TweenHandle tween) const {
+  return Find(tween) >= 0;
+}
+
+std::int64_t TweenEngine::Find(TweenHandle tween) const {
+  if (tween.slot == 0 || tween.slot > slots_.size()) {
+    return -1;
+  }
+  const Slot& slot = slots_[tween.slot - 1];
+  if (slot.generation != tween.generation || !Running(slot)) {
+    return -1;
+  }
+  return static_cast<std::int64_t>(tween.slot) - 1;
+}
+
+void TweenEngine::Kill(TweenHandle tween, KillMode mode) {
+  const std::int64_t index = Find(tween);
+  if (index < 0) {
+    return;
+  }
+  if (mode == KillMode::Complete) {
+    Complete(static_cast<std::uint32_t>(index));
+  } else {
+    Retire(static_cast<std::uint32_t>(index));
+  }
+}
+
+int TweenEngine::KillTweensOf(const Object& target, KillMode mode) {
+  const std::uint64_t limit = nextBirth_;
+  int killed = 0;
+  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+    const Slot& slot = slots_[i];
+    if (!Running(slot) || slot.birth >= limit ||
+        (slot.subject.Get() != &target && slot.owner.Get() != &target)) {
+      continue;
+    }
+    ++killed;
+    if (mode == KillMode::Complete) {
+      Complete(i);
+    } else {
+      Retire(i);
+    }
+  }
+  return killed;
+}
+
+int TweenEngine::KillById(int id, KillMode mode) {
+  const std::uint64_t limit = nextBirth_;
+  int killed = 0;
+  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+    const Slot& slot = slots_[i];
+    if (!Running(slot) || slot.birth >= limit || slot.id != id) {
+      continue;
+    }
+    ++killed;
+    if (mode == KillMode::Complete) {
+      Complete(i);
+    } else {
+      Retire(i);
+    }
+  }
+  return killed;
+}
+
+int TweenEngine::KillAll(KillMode mode) {
+  const std::uint64_t limit = nextBirth_;
+  int killed = 0;
+  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+    const Slot& slot = slots_[i];
+    if (!Running(slot) || slot.birth >= limit || slot.parent != 0) {
+      continue;
+    }
+    ++killed;
+    if (mode == KillMode::Complete) {
+      Complete(i);
+    } else {
+      Retire(i);
+    }
+  }
+  return killed;
+}
+
+void TweenEngine::Complete(std::uint32_t index) {
+  const std::uint32_t generation = slots_[index].generation;
+  if (!Alive(slots_[index])) {
+    Retire(index);
+    return;
+  }
+  if (!slots_[index].resolved) {
+    Resolve(index);
+    if (!Same(index, generation)) {
+      return;
+    }
+  }
+  Present(index, 0.0f, true);
+  if (Same(index, generation)) {
+    Finish(index);
+  }
+}
+
+void TweenEngine::Retire(std::uint32_t index) {
+  Slot& slot = slots_[index];
+  if (!Running(slot)) {
+    return;
+  }
+  slot.state = State::Ended;
+  ++slot.generation;
+  --active_;
+  for (std::uint32_t link = slot.firstChild; link != 0; link = slots_[link - 1].next) {
+    Slot& child = slots_[link - 1];
+    if (Running(child)) {
+      child.state = State::Ended;
+      ++child.generation;
+      --active_;
+    }
+  }
+  if (slot.parent == 0) {
+    ended_.push_back(index);
+  }
+}
+
+void TweenEngine::Finish(std::uint32_t index) {
+  Retire(index);
+  if (hooks_[index].onComplete) {
+    // Moved out first: the callback may start tweens, and this slot is no longer its home.
+    TweenCallback done = std::move(hooks_[index].onComplete);
+    Guarded("completion", [&] { done(); });
+  }
+}
+
+void TweenEngine::Recycle() {
+  for (const std::uint32_t index : ended_) {
+    Release(index);
+  }
+  ended_.clear();
+}
+
+void TweenEngine::Release(std::uint32_t index) {
+  for (std::uint32_t link = slots_[index].firstChild; link != 0;) {
+    const std::uint32_t child = link - 1;
+    link = slots_[child].next;
+    Release(child);
+  }
+  Slot& slot = slots_[index];
+  const std::uint32_t generation = slot.generation;
+  slot = Slot{};
+  slot.generation = generation;
+  Hooks& hooks = hooks_[index];
+  hooks.onUpdate.Reset();
+  hooks.onComplete.Reset();
+  hooks.read.Reset();
+  hooks.write.Reset();
+  free_.push_back(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] The update
+
+void TweenEngine::Animate(World& /*world*/, const Clock& clock) {
+  Advance(clock.frameTime, clock.unscaledFrameTime);
+}
+
+void TweenEngine::OnSceneUnloading(World& /*world*/) {
+  KillAll(KillMode::Stop);
+}
+
+void TweenEngine::Advance(float frameTime, float unscaledFrameTime) {
+  if (advancing_) {
+    LogWarning("tween update started from inside a tween callback: ignored");
+    return;
+  }
+  advancing_ = true;
+  Recycle();
+  const float scaled = NonNegative(frameTime);
+  const float unscaled = NonNegative(unscaledFrameTime);
+  // Tweens started by callbacks during this update wait for the next one.
+  const std::uint64_t limit = nextBirth_;
+  const auto count = static_cast<std::uint32_t>(slots_.size());
+  constexpr std::uint32_t kAhead = 8;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      // The targets sit all over the heap; asking for them early hides most of the wait.
+      const Slot& ahead = slots_[i + kAhead];
+      __builtin_prefetch(ahead.liveness);
+      __builtin_prefetch(ahead.placement);
+    }
+    const Slot& slot = slots_[i];
+    if (!Running(slot) || slot.parent != 0 || slot.birth >= limit) {
+      continue;
+    }
+    Step(i, slot.unscaled ? unscaled : scaled);
+  }
+  advancing_ = false;
+}
+
+void TweenEngine::Step(std::uint32_t index, float delta) {
+  Slot& slot = slots_[index];
+  if (!Alive(slot)) {
+    Retire(index);
+    return;
+  }
+  slot.elapsed += delta;
+  if (slot.elapsed < slot.delay) {
+    return;
+  }
+  const std::uint32_t generation = slot.generation;
+  if (!slot.resolved) {
+    Resolve(index);
+    if (!Same(index, generation)) {
+      return;
+    }
+  }
+  Slot& s = slots_[index];
+  float position = s.elapsed - s.delay;
+  const bool finished = s.loops != kEndless && position >= Total(s);
+  if (s.loops == kEndless) {
+    // Keep the clock of an endless tween within one cycle, so it never loses precision.
+    const int legs = s.loopMode == LoopMode::BackAndForth ? 2 : 1;
+    const float cycle = s.duration * static_cast<float>(legs);
+    if (cycle > 0.0f && position >= cycle) {
+      const float wraps = std::floor(position / cycle);
+      s.elapsed -= wraps * cycle;
+      position -= wraps * cycle;
+      if (s.motion == Motion::Sequence) {
+        // The leg shown last, counted from the new cycle (only its parity matters after a skip).
+        s.count = wraps > 1.0f ? -legs : s.count - legs;
+      }
+    }
+  }
+  Present(index, position, finished);
+  if (finished && Same(index, generation)) {
+    Finish(index);
+  }
+}
+
+void TweenEngine::Present(std::uint32_t index, float position, bool finished) {
+  const Slot& slot = slots_[index];
+  if (slot.motion == Motion::Sequence) {
+    PresentSequence(index, position, finished);
+    return;
+  }
+  const std::uint32_t generation = slot.generation;
+  const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
+  Write(index, ValueAt(slot, leg.fraction));
+  if (Same(index, generation) && slots_[index].hasUpdate) {
+    Guarded("update", [&] { hooks_[index].onUpdate(); });
+  }
+}
+
+void TweenEngine::PresentSequence(std::uint32_t index, float position, bool finished) {
+  const std::uint32_t generation = slots_[index].generation;
+  const Slot& slot = slots_[index];
+  const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
+  const bool forward = !(slot.loopMode == LoopMode::BackAndForth && IsOdd(leg.index));
+  const float time = leg.fraction * slot.duration;
+  if (leg.index != slot.count) {
+    // Close the leg shown last, then (for a restart) rewind to the start, last tween first.
+    const bool wasForward = !(slot.loopMode == LoopMode::BackAndForth && IsOdd(slot.count));
+    PassChildren(index, wasForward ? slot.duration : 0.0f, wasForward);
+    if (!Same(index, generation)) {
+      return;
+    }
+    if (slots_[index].loopMode == LoopMode::Restart) {
+      PassChildren(index, 0.0f, false);
+      if (!Same(index, generation)) {
+        return;
+      }
+    }
+    slots_[index].count = leg.index;
+  }
+  PassChildren(index, time, forward);
+  if (Same(index, generation) && slots_[index].hasUpdate) {
+    Guarded("update", [&] { hooks_[index].onUpdate(); });
+  }
+}
+
+void TweenEngine::PassChildren(std::uint32_t sequence, float time, bool forward) {
+  const std::uint32_t generation = slots_[sequence].generation;
+  std::uint32_t link = forward ? slots_[sequence].firstChild : slots_[sequence].lastChild;
+  while (link != 0) {
+    const std::uint32_t child = link - 1;
+    link = forward ? slots_[child].next : slots_[child].previous;
+    DriveChild(child, time - slots_[child].offset);
+    if (!Same(sequence, generation)) {
+      return;
+    }
+  }
+}
+
+void TweenEngine::DriveChild(std::uint32_t child, float position) {
+  const Slot& slot = slots_[child];
+  if (!Running(slot)) {
+    return;
+  }
+  if (!Alive(slot)) {
+    Retire(child);
+    return;
+  }
+  if (position < 0.0f && !slot.resolved) {
+    return;
+  }
+  const float total = Total(slot);
+  const float shown = std::clamp(position, 0.0f, total);
+  if (slot.resolved && shown == slot.elapsed) {
+    return;
+  }
+  const std::uint32_t generation = slot.generation;
+  if (!slot.resolved) {
+    Resolve(child);
+    if (!Same(child, generation)) {
+      return;
+    }
+  }
+  Slot& s = slots_[child];
+  const bool reachesEnd = shown >= total && s.elapsed < total;
+  s.elapsed = shown;
+  Present(child, shown, shown >= total);
+  if (reachesEnd && Same(child, generation) && hooks_[child].onComplete) {
+    // In place: a placed tween completes again on every pass of a looping sequence.
+    Guarded("completion", [&] { hooks_[child].onComplete(); });
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Values
+
+void TweenEngine::Resolve(std::uint32_t index) {
+  const std::uint32_t generation = slots_[index].generation;
+  const Vec4 current = Read(index);
+  if (!Same(index, generation)) {
+    return;
+  }
+  Slot& slot = slots_[index];
+  slot.resolved = true;
+  slot.state = State::Playing;
+  const auto settle = [&slot](Vec4 start, Vec4 target) {
+    slot.from = slot.startsAtValue ? target : start;
+    slot.to = slot.startsAtValue ? start : target;
+  };
+  switch (slot.motion) {
+    case Motion::Blend:
+    case Motion::Jump:
+      settle(current, slot.relative ? current + slot.to : slot.to);
+      break;
+    case Motion::Turn:
+      settle(current,
+             slot.relative ? FromQuat(glm::normalize(ToQuat(current) * ToQuat(slot.to))) : slot.to);
+      break;
+    case Motion::EulerTurn: {
+      const Vec4 start(EulerFromRotation(ToQuat(current)), 0.0f);
+      settle(start, slot.relative ? start + slot.to : slot.to);
+      break;
+    }
+    case Motion::Punch:
+    case Motion::Shake:
+      slot.from = current;
+      return;
+    case Motion::Sequence:
+      return;
+  }
+  if (slot.speed > 0.0f) {
+    const float distance = slot.motion == Motion::Turn
+                               ? AngleBetween(ToQuat(slot.from), ToQuat(slot.to))
+                               : glm::length(slot.to - slot.from);
+    const float duration = distance / slot.speed;
+    slot.duration = std::isfinite(duration) ? NonNegative(duration) : 0.0f;
+  }
+}
+
+Vec4 TweenEngine::Read(std::uint32_t index) {
+  const Slot& slot = slots_[index];
+  if (slot.property == Property::Custom) {
+    Vec4 value(0.0f);
+    Guarded("getter", [&] { value = hooks_[index].read(); });
+    return value;
+  }
+  Object* target = slot.subject.Get();
+  if (target == nullptr || slot.property == Property::None) {
+    return Vec4(0.0f);
+  }
+  const Transform& transform = static_cast<SceneObject*>(target)->transform;
+  switch (slot.property) {
+    case Property::Position:
+      return Vec4(transform.Position(), 0.0f);
+    case Property::LocalPosition:
+      return Vec4(transform.LocalPosition(), 0.0f);
+    case Property::PositionAxis:
+      return Vec4(transform.Position()[slot.axis], 0.0f, 0.0f, 0.0f);
+    case Property::LocalPositionAxis:
+      return Vec4(transform.LocalPosition()[slot.axis], 0.0f, 0.0f, 0.0f);
+    case Property::Rotation:
+      return FromQuat(transform.Rotation());
+    case Property::LocalRotation:
+      return FromQuat(transform.LocalRotation());
+    case Property::LocalScale:
+      return Vec4(transform.LocalScale(), 0.0f);
+    case Property::None:
+    case Property::Custom:
+      break;
+  }
+  return Vec4(0.0f);
+}
+
+void TweenEngine::Write(std::uint32_t index, const Vec4& value) {
+  const Slot& slot = slots_[index];
+  Object* target = slot.subject.Get();
+  if (target == nullptr) {
+    return;
+  }
+  if (slot.property == Property::Custom) {
+    Guarded("setter", [&] { hooks_[index].write(value); });
+    return;
+  }
+  Transform& transform = static_cast<SceneObject*>(target)->transform;
+  switch (slot.property) {
+    case Property::Position:
+      transform.SetPosition(Vec3(value));
+      break;
+    case Property::LocalPosition:
+      transform.SetLocalPosition(Vec3(value));
+      break;
+    case Property::PositionAxis:
+      transform.SetPosition(WithAxis(transform.Position(), slot.axis, value.x));
+      break;
+    case Property::LocalPositionAxis:
+      transform.SetLocalPosition(WithAxis(transform.LocalPosition(), slot.axis, value.x));
+      break;
+    case Property::Rotation:
+      transform.SetRotation(ToQuat(value));
+      break;
+    case Property::LocalRotation:
+      transform.SetLocalRotation(ToQuat(value));
+      break;
+    case Property::LocalScale:
+      transform.SetLocalScale(Vec3(value));
+      break;
+    case Property::None:
+    case Property::Custom:
+      break;
+  }
+}
+
+Vec4 TweenEngine::ValueAt(const Slot& slot, float fraction) {
+  const float eased = ApplyEase(slot.ease, fraction);
+  const bool turns =
+      slot.property == Property::Rotation || slot.property == Property::LocalRotation;
+  const auto around = [&slot, turns](Vec3 offset) {
+    if (offset == Vec3(0.0f)) {
+      return slot.from;  // exactly the start, not a rounding of it
+    }
+    return turns ? FromQuat(ToQuat(slot.from) * RotationFromEuler(offset))
+                 : slot.from + Vec4(offset, 0.0f);
+  };
+  switch (slot.motion) {
+    case Motion::Blend:
+      return slot.from + (slot.to - slot.from) * eased;
+    case Motion::Turn:
+      return FromQuat(glm::slerp(ToQuat(slot.from), ToQuat(slot.to), eased));
+    case Motion::EulerTurn:
+      return FromQuat(RotationFromEuler(Vec3(slot.from + (slot.to - slot.from) * eased)));
+    case Motion::Punch:
+      return around(PunchOffset(Vec3(slot.to), slot.count, slot.shape, eased));
+    case Motion::Shake:
+      return around(
+          ShakeOffset(Vec3(slot.to), slot.count, slot.shape, slot.fadeOut, slot.seed, eased));
+    case Motion::Jump: {
+      Vec4 point = slot.from + (slot.to - slot.from) * eased;
+      point.y += JumpLift(slot.shape, slot.count, fraction);
+      return point;
+    }
+    case Motion::Sequence:
+      break;
+  }
+  return slot.from;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Small checks
+
+bool TweenEngine::Same(std::uint32_t index, std::uint32_t generation) const {
+  return slots_[index].generation == generation;
+}
+
+bool TweenEngine::Alive(const Slot& slot) {
+  return (!slot.subject.IsHeld() || slot.subject.IsAlive()) &&
+         (!slot.owner.IsHeld() || slot.owner.IsAlive());
+}
+
+bool TweenEngine::Running(const Slot& slot) {
+  return slot.state == State::Waiting || slot.state == State::Playing;
+}
+
+float TweenEngine::Total(const Slot& slot) {
+  if (slot.loops == kEndless) {
+    return std::numeric_limits<float>::infinity();
+  }
+  return slot.duration * static_cast<float>(slot.loops);
+}
+
+}  // namespace platform

@@ -1,0 +1,256 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/WorldSystem.h"
+#include "platform/math/Geometry.h"
+#include "platform/math/Math.h"
+#include "platform/tween/TweenDef.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/tween/TweenSequence.h"
+
+namespace platform {
+
+class SceneObject;
+class World;
+
+// The world's tweens: values that move over time toward an end value, all advanced once per
+// frame in the animation stage (after the routines, before the late steps). Register it with
+// `world.AddSystem<TweenEngine>()` and reach it with `TweenEngine::Of(world)`.
+//
+// Every tween has a target object: the scene object whose transform it moves, or the object
+// given to an accessor tween. A tween whose target (or TweenDef::owner) is destroyed ends
+// quietly at its next update without touching it. A tween starts counting at the first update
+// after it is made and reads its start values then (after its delay). A scene load ends every
+// tween without completing it.
+//
+// Callbacks may start and kill tweens, this one included. A slot freed by a kill is reused only
+// from the next update on, so callbacks never run inside memory that is being replaced.
+//
+// Costs: slots live in one array with a free list; a steady frame allocates nothing. Starting a
+// tween allocates only while the slot array grows (and once per object for its first checked
+// reference). Killing by target, id or all scans every slot.
+//
+// Accessor tweens are the way to animate anything else. A UI or render wrapper is a few lines:
+//   TweenHandle FadeImage(TweenEngine& tweens, Image& image, Color to, TweenDef def = {}) {
+//     return tweens.AnimateColor(image, [&image] { return image.color; },
+//                                [&image](Color c) { image.color = c; }, to, std::move(def));
+//   }
+// The getter and setter run only while the target lives, so they may capture it by reference.
+// They are stored inline (48 bytes of captures at most) and never copied per frame.
+class TweenEngine : public WorldSystem {
+ public:
+  static constexpr std::uint32_t kDefaultSeed = 0x4B6F7276u;
+
+  // `seed` makes shakes that name no seed of their own repeat from run to run.
+  explicit TweenEngine(std::uint32_t seed = kDefaultSeed);
+  TweenEngine(const TweenEngine&) = delete;
+  TweenEngine& operator=(const TweenEngine&) = delete;
+  ~TweenEngine() override;
+
+  // The engine registered with the world. Asking a world that has none is a programmer error:
+  // it is logged and the program stops.
+  static TweenEngine& Of(World& world);
+
+  // --- transforms (the target is the scene object; scale is always local scale)
+  TweenHandle Move(SceneObject& object, Vec3 to, TweenDef def = {});
+  TweenHandle MoveLocal(SceneObject& object, Vec3 to, TweenDef def = {});
+  TweenHandle MoveAxis(SceneObject& object, Axis axis, float to, TweenDef def = {});
+  TweenHandle MoveLocalAxis(SceneObject& object, Axis axis, float to, TweenDef def = {});
+  // Quaternions always turn the shortest way.
+  TweenHandle Rotate(SceneObject& object, Quat to, TweenDef def = {});
+  TweenHandle Rotate(SceneObject& object, Vec3 eulerDegrees, RotationPath path, TweenDef def = {});
+  TweenHandle RotateLocal(SceneObject& object, Quat to, TweenDef def = {});
+  TweenHandle RotateLocal(SceneObject& object, Vec3 eulerDegrees, RotationPath path,
+                          TweenDef def = {});
+  TweenHandle Scale(SceneObject& object, Vec3 to, TweenDef def = {});
+
+  // --- effects on local values; punches and shakes always end exactly at their start value
+  TweenHandle PunchLocalPosition(SceneObject& object, PunchDef punch, TweenDef def = {});
+  TweenHandle PunchScale(SceneObject& object, PunchDef punch, TweenDef def = {});
+  // The amount is in Euler degrees about the object's own axes.
+  TweenHandle PunchLocalRotation(SceneObject& object, PunchDef punch, TweenDef def = {});
+  TweenHandle ShakeLocalPosition(SceneObject& object, ShakeDef shake, TweenDef def = {});
+  TweenHandle ShakeLocalRotation(SceneObject& object, ShakeDef shake, TweenDef def = {});
+  // The ease times the straight line; the hops run evenly in time.
+  TweenHandle Jump(SceneObject& object, JumpDef jump, TweenDef def = {});
+  TweenHandle JumpLocal(SceneObject& object, JumpDef jump, TweenDef def = {});
+
+  // --- any value through a getter and a setter
+  template <class Get, class Set>
+  TweenHandle AnimateFloat(Object& target, Get get, Set set, float to, TweenDef def = {});
+  template <class Get, class Set>
+  TweenHandle AnimateVec2(Object& target, Get get, Set set, Vec2 to, TweenDef def = {});
+  template <class Get, class Set>
+  TweenHandle AnimateVec3(Object& target, Get get, Set set, Vec3 to, TweenDef def = {});
+  template <class Get, class Set>
+  TweenHandle AnimateColor(Object& target, Get get, Set set, Color to, TweenDef def = {});
+
+  // --- sequences: `def` gives the delay, loops, time, owner, id and callbacks of the whole;
+  // its duration, speed and ease are not used (each placed tween has its own).
+  TweenSequence Sequence(TweenDef def = {});
+  bool Append(TweenHandle sequence, TweenHandle tween);
+  bool Join(TweenHandle sequence, TweenHandle tween);
+  bool Insert(TweenHandle sequence, float time, TweenHandle tween);
+  bool AppendInterval(TweenHandle sequence, float seconds);
+
+  // --- control. A tween inside a sequence stays active as long as its sequence; it can be
+  // killed on its own, and the sequence then leaves it where it is. Killing a sequence kills
+  // what it holds.
+  bool IsActive(TweenHandle tween) const;
+  void Kill(TweenHandle tween, KillMode mode = KillMode::Stop);
+  // Tweens whose target or owner is `target`, inside sequences too. Returns how many ended.
+  int KillTweensOf(const Object& target, KillMode mode = KillMode::Stop);
+  int KillById(int id, KillMode mode = KillMode::Stop);
+  // Tweens started by the callbacks that a completing kill runs are not killed.
+  int KillAll(KillMode mode = KillMode::Stop);
+  // Tweens running or waiting, sequences and the tweens inside them each counting one.
+  std::size_t ActiveCount() const { return active_; }
+
+  // One update by hand (the animation stage calls it with the frame's times).
+  void Advance(float frameTime, float unscaledFrameTime);
+
+  void Animate(World& world, const Clock& clock) override;
+  void OnSceneUnloading(World& world) override;
+
+ private:
+  enum class Property : std::uint8_t {
+    None,
+    Position,
+    LocalPosition,
+    PositionAxis,
+    LocalPositionAxis,
+    Rotation,
+    LocalRotation,
+    LocalScale,
+    Custom,
+  };
+  enum class Motion : std::uint8_t { Blend, Turn, EulerTurn, Punch, Shake, Jump, Sequence };
+  enum class State : std::uint8_t { Free, Ended, Waiting, Playing };
+
+  // Hot data of one tween. Links are slot numbers (index + 1; 0 is none).
+  struct Slot {
+    Ref<Object> subject;
+    Ref<Object> owner;
+    // Addresses the update touches, fetched into the cache a few slots ahead; never read
+    // through (subject keeps both blocks allocated while the slot holds it).
+    const void* liveness = nullptr;
+    const void* placement = nullptr;
+    Vec4 from{0.0f};
+    Vec4 to{0.0f};  // the given value until the start resolves it; quaternions as x, y, z, w
+    float duration = 0.0f;  // a sequence: the length of its timeline
+    float speed = 0.0f;
+    float delay = 0.0f;
+    float elapsed = 0.0f;  // a placed tween: the position last shown, -1 before its start
+    float offset = 0.0f;   // a placed tween: its start on the timeline; a sequence: Join's time
+    float shape = 0.0f;    // elasticity, randomness or jump height
+    int loops = 1;
+    int count = 0;  // vibrato or hops; a sequence: the leg it showed last
+    int id = 0;
+    std::uint32_t seed = 0;
+    std::uint32_t generation = 1;
+    std::uint64_t birth = 0;
+    std::uint32_t parent = 0;
+    std::uint32_t firstChild = 0;
+    std::uint32_t lastChild = 0;
+    std::uint32_t next = 0;
+    std::uint32_t previous = 0;
+    Property property = Property::None;
+    Motion motion = Motion::Blend;
+    Ease ease = kDefaultEase;
+    LoopMode loopMode = LoopMode::Restart;
+    State state = State::Free;
+    std::uint8_t axis = 0;
+    bool relative = false;
+    bool startsAtValue = false;
+    bool unscaled = false;
+    bool resolved = false;
+    bool fadeOut = false;
+    bool hasUpdate = false;
+  };
+  // Cold data, in storage that never moves, so a callback can run in place while it starts
+  // tweens that grow the pool.
+  struct Hooks {
+    TweenCallback onUpdate;
+    TweenCallback onComplete;
+    InlineFunction<Vec4()> read;
+    InlineFunction<void(Vec4)> write;
+  };
+
+  TweenHandle StartCustom(Object& target, Vec4 given, InlineFunction<Vec4()> read,
+                          InlineFunction<void(Vec4)> write, TweenDef def);
+  std::uint32_t Allocate(Object* subject, Property property, Motion motion, Vec4 given,
+                         TweenDef&& def);
+  TweenHandle HandleOf(std::uint32_t index) const;
+  // Index of the tween the handle names while it is active; -1 otherwise.
+  std::int64_t Find(TweenHandle tween) const;
+  bool Place(TweenHandle sequence, TweenHandle tween, float time);
+
+  void Step(std::uint32_t index, float delta);
+  void Present(std::uint32_t index, float position, bool finished);
+  void PresentSequence(std::uint32_t index, float position, bool finished);
+  void PassChildren(std::uint32_t sequence, float time, bool forward);
+  void DriveChild(std::uint32_t child, float position);
+  void Resolve(std::uint32_t index);
+  Vec4 Read(std::uint32_t index);
+  void Write(std::uint32_t index, const Vec4& value);
+  static Vec4 ValueAt(const Slot& slot, float fraction);
+  void Complete(std::uint32_t index);
+  // Ends the tween (and what a sequence holds) at once: its handle reads inactive from here on.
+  void Retire(std::uint32_t index);
+  void Finish(std::uint32_t index);
+  void Recycle();
+  void Release(std::uint32_t index);
+
+  bool Same(std::uint32_t index, std::uint32_t generation) const;
+  static bool Alive(const Slot& slot);
+  static bool Running(const Slot& slot);
+  static float Total(const Slot& slot);
+
+  std::vector<Slot> slots_;
+  std::deque<Hooks> hooks_;
+  std::vector<std::uint32_t> free_;
+  std::vector<std::uint32_t> ended_;
+  std::uint64_t nextBirth_ = 1;
+  std::uint32_t seed_;
+  std::uint32_t shakes_ = 0;
+  std::size_t active_ = 0;
+  bool advancing_ = false;
+};
+
+template <class Get, class Set>
+TweenHandle TweenEngine::AnimateFloat(Object& target, Get get, Set set, float to, TweenDef def) {
+  return StartCustom(
+      target, Vec4(to, 0.0f, 0.0f, 0.0f),
+      [get = std::move(get)]() mutable { return Vec4(get(), 0.0f, 0.0f, 0.0f); },
+      [set = std::move(set)](Vec4 v) mutable { set(v.x); }, std::move(def));
+}
+
+template <class Get, class Set>
+TweenHandle TweenEngine::AnimateVec2(Object& target, Get get, Set set, Vec2 to, TweenDef def) {
+  return StartCustom(
+      target, Vec4(to, 0.0f, 0.0f),
+      [get = std::move(get)]() mutable { return Vec4(Vec2(get()), 0.0f, 0.0f); },
+      [set = std::move(set)](Vec4 v) mutable { set(Vec2(v)); }, std::move(def));
+}
+
+template <class Get, class Set>
+TweenHandle TweenEngine::AnimateVec3(Object& target, Get get, Set set, Vec3 to, TweenDef def) {
+  return StartCustom(
+      target, Vec4(to, 0.0f), [get = std::move(get)]() mutable { return Vec4(Vec3(get()), 0.0f); },
+      [set = std::move(set)](Vec4 v) mutable { set(Vec3(v)); }, std::move(def));
+}
+
+template <class Get, class Set>
+TweenHandle TweenEngine::AnimateColor(Object& target, Get get, Set set, Color to, TweenDef def) {
+  return StartCustom(
+      target, to.ToVec4(), [get = std::move(get)]() mutable { return Color(get()).ToVec4(); },
+      [set = std::move(set)](Vec4 v) mutable { set(Color::FromVec4(v)); }, std::move(def));
+}
+
+}  // namespace platform
