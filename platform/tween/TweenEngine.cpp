@@ -158,43 +158,38 @@ TweenHandle TweenEngine::Scale(SceneObject& object, Vec3 to, TweenDef def) {
 }
 
 TweenHandle TweenEngine::PunchLocalPosition(SceneObject& object, PunchDef punch, TweenDef def) {
-  const std::uint32_t index = Allocate(&object, Property::LocalPosition, Motion::Punch,
-                                       Vec4(punch.amount, 0.0f), std::move(def));
-  slots_[index].count = punch.vibrato;
-  slots_[index].shape = punch.elasticity;
-  return HandleOf(index);
+  return StartPunch(object, Property::LocalPosition, punch, std::move(def));
 }
 
 TweenHandle TweenEngine::PunchScale(SceneObject& object, PunchDef punch, TweenDef def) {
-  const std::uint32_t index = Allocate(&object, Property::LocalScale, Motion::Punch,
-                                       Vec4(punch.amount, 0.0f), std::move(def));
-  slots_[index].count = punch.vibrato;
-  slots_[index].shape = punch.elasticity;
-  return HandleOf(index);
+  return StartPunch(object, Property::LocalScale, punch, std::move(def));
 }
 
 TweenHandle TweenEngine::PunchLocalRotation(SceneObject& object, PunchDef punch, TweenDef def) {
-  const std::uint32_t index = Allocate(&object, Property::LocalRotation, Motion::Punch,
-                                       Vec4(punch.amount, 0.0f), std::move(def));
+  return StartPunch(object, Property::LocalRotation, punch, std::move(def));
+}
+
+TweenHandle TweenEngine::ShakeLocalPosition(SceneObject& object, ShakeDef shake, TweenDef def) {
+  return StartShake(object, Property::LocalPosition, shake, std::move(def));
+}
+
+TweenHandle TweenEngine::ShakeLocalRotation(SceneObject& object, ShakeDef shake, TweenDef def) {
+  return StartShake(object, Property::LocalRotation, shake, std::move(def));
+}
+
+TweenHandle TweenEngine::StartPunch(SceneObject& object, Property property, const PunchDef& punch,
+                                    TweenDef def) {
+  const std::uint32_t index =
+      Allocate(&object, property, Motion::Punch, Vec4(punch.amount, 0.0f), std::move(def));
   slots_[index].count = punch.vibrato;
   slots_[index].shape = punch.elasticity;
   return HandleOf(index);
 }
 
-TweenHandle TweenEngine::ShakeLocalPosition(SceneObject& object, ShakeDef shake, TweenDef def) {
-  const std::uint32_t index = Allocate(&object, Property::LocalPosition, Motion::Shake,
-                                       Vec4(shake.strength, 0.0f), std::move(def));
-  Slot& slot = slots_[index];
-  slot.count = shake.vibrato;
-  slot.shape = shake.randomness;
-  slot.fadeOut = shake.fadeOut;
-  slot.seed = shake.seed != 0 ? shake.seed : seed_ ^ (++shakes_ * 0x9E3779B9u);
-  return HandleOf(index);
-}
-
-TweenHandle TweenEngine::ShakeLocalRotation(SceneObject& object, ShakeDef shake, TweenDef def) {
-  const std::uint32_t index = Allocate(&object, Property::LocalRotation, Motion::Shake,
-                                       Vec4(shake.strength, 0.0f), std::move(def));
+TweenHandle TweenEngine::StartShake(SceneObject& object, Property property, const ShakeDef& shake,
+                                    TweenDef def) {
+  const std::uint32_t index =
+      Allocate(&object, property, Motion::Shake, Vec4(shake.strength, 0.0f), std::move(def));
   Slot& slot = slots_[index];
   slot.count = shake.vibrato;
   slot.shape = shake.randomness;
@@ -204,16 +199,17 @@ TweenHandle TweenEngine::ShakeLocalRotation(SceneObject& object, ShakeDef shake,
 }
 
 TweenHandle TweenEngine::Jump(SceneObject& object, JumpDef jump, TweenDef def) {
-  const std::uint32_t index =
-      Allocate(&object, Property::Position, Motion::Jump, Vec4(jump.end, 0.0f), std::move(def));
-  slots_[index].shape = jump.height;
-  slots_[index].count = jump.count;
-  return HandleOf(index);
+  return StartJump(object, Property::Position, jump, std::move(def));
 }
 
 TweenHandle TweenEngine::JumpLocal(SceneObject& object, JumpDef jump, TweenDef def) {
-  const std::uint32_t index = Allocate(&object, Property::LocalPosition, Motion::Jump,
-                                       Vec4(jump.end, 0.0f), std::move(def));
+  return StartJump(object, Property::LocalPosition, jump, std::move(def));
+}
+
+TweenHandle TweenEngine::StartJump(SceneObject& object, Property property, const JumpDef& jump,
+                                   TweenDef def) {
+  const std::uint32_t index =
+      Allocate(&object, property, Motion::Jump, Vec4(jump.end, 0.0f), std::move(def));
   slots_[index].shape = jump.height;
   slots_[index].count = jump.count;
   return HandleOf(index);
@@ -252,7 +248,9 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
   slot.duration = NonNegative(def.duration);
   slot.speed = std::isfinite(def.speed) ? NonNegative(def.speed) : 0.0f;
   slot.delay = NonNegative(def.delay);
-  slot.loops = def.loops < 0 ? kEndless : std::max(1, def.loops);
+  // Capped where float timing stays exact in legs; nobody waits for 16 million legs.
+  constexpr int kMostLoops = 1 << 24;
+  slot.loops = def.loops < 0 ? kEndless : std::clamp(def.loops, 1, kMostLoops);
   slot.id = def.id;
   slot.birth = nextBirth_++;
   slot.property = property;
@@ -349,26 +347,6 @@ bool TweenEngine::Place(TweenHandle sequence, TweenHandle tween, float time) {
   seq.offset = time;
   seq.duration = std::max(seq.duration, child.offset + Total(child));
   return true;
-}
-
-TweenSequence& TweenSequence::Append(TweenHandle tween) {
-  engine_->Append(handle_, tween);
-  return *this;
-}
-
-TweenSequence& TweenSequence::Join(TweenHandle tween) {
-  engine_->Join(handle_, tween);
-  return *this;
-}
-
-TweenSequence& TweenSequence::Insert(float time, TweenHandle tween) {
-  engine_->Insert(handle_, time, tween);
-  return *this;
-}
-
-TweenSequence& TweenSequence::AppendInterval(float seconds) {
-  engine_->AppendInterval(handle_, seconds);
-  return *this;
 }
 
 // ---------------------------------------------------------------------------------------------

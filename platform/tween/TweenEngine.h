@@ -182,6 +182,11 @@ class TweenEngine : public WorldSystem {
     InlineFunction<void(Vec4)> write;
   };
 
+  TweenHandle StartPunch(SceneObject& object, Property property, const PunchDef& punch,
+                         TweenDef def);
+  TweenHandle StartShake(SceneObject& object, Property property, const ShakeDef& shake,
+                         TweenDef def);
+  TweenHandle StartJump(SceneObject& object, Property property, const JumpDef& jump, TweenDef def);
   TweenHandle StartCustom(Object& target, Vec4 given, InlineFunction<Vec4()> read,
                           InlineFunction<void(Vec4)> write, TweenDef def);
   std::uint32_t Allocate(Object* subject, Property property, Motion motion, Vec4 given,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -277,6 +278,13 @@ TEST_F(TweenFixture, BadNumbersFallBackToSafeValues) {
   world.Step(1);
   EXPECT_EQ(LocalX(), 3.0f);
   EXPECT_EQ(completions, 1);
+
+  const TweenHandle many = tweens.MoveLocalAxis(
+      node, Axis::Y, 1.0f,
+      {.duration = 0.5f, .ease = Ease::Linear, .loops = std::numeric_limits<int>::max()});
+  world.Step(5);
+  EXPECT_FLOAT_EQ(node.transform.LocalPosition().y, 0.5f);
+  EXPECT_TRUE(tweens.IsActive(many));
 }
 
 TEST_F(TweenFixture, SceneLoadEndsEveryTween) {
