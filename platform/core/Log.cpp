@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -23,19 +24,30 @@ std::string_view LogLevelName(LogLevel level) {
 }
 
 namespace {
+// Standard error, so that a program's own output (the headless summary) stays clean.
+spdlog::logger& ErrorStream() {
+  static const std::shared_ptr<spdlog::logger> logger = [] {
+    auto made = spdlog::stderr_color_st("korvane");
+    made->set_level(spdlog::level::debug);
+    return made;
+  }();
+  return *logger;
+}
+
 void Echo(LogLevel level, std::string_view text) {
+  spdlog::logger& out = ErrorStream();
   switch (level) {
     case LogLevel::Debug:
-      spdlog::debug("{}", text);
+      out.debug("{}", text);
       break;
     case LogLevel::Info:
-      spdlog::info("{}", text);
+      out.info("{}", text);
       break;
     case LogLevel::Warning:
-      spdlog::warn("{}", text);
+      out.warn("{}", text);
       break;
     case LogLevel::Error:
-      spdlog::error("{}", text);
+      out.error("{}", text);
       break;
   }
 }
