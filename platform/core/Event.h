@@ -22,25 +22,37 @@ struct SignalCore {
     bool removed;
   };
   std::vector<Listener> listeners;
+  // Listeners added during an invocation wait here, so the list being walked never moves.
+  std::vector<Listener> added;
   std::uint64_t nextId = 1;
   int invoking = 0;
   bool needsCompaction = false;
 
   void Remove(std::uint64_t id) {
-    for (Listener& listener : listeners) {
-      if (listener.id == id) {
-        listener.removed = true;
-        needsCompaction = true;
+    for (std::vector<Listener>* list : {&listeners, &added}) {
+      for (Listener& listener : *list) {
+        if (listener.id == id) {
+          listener.removed = true;
+          needsCompaction = true;
+        }
       }
     }
     Compact();
   }
   void Compact() {
-    if (invoking > 0 || !needsCompaction) {
+    if (invoking > 0) {
       return;
     }
-    std::erase_if(listeners, [](const Listener& listener) { return listener.removed; });
-    needsCompaction = false;
+    if (!added.empty()) {
+      for (Listener& listener : added) {
+        listeners.push_back(std::move(listener));
+      }
+      added.clear();
+    }
+    if (needsCompaction) {
+      std::erase_if(listeners, [](const Listener& listener) { return listener.removed; });
+      needsCompaction = false;
+    }
   }
 };
 }  // namespace detail
@@ -120,25 +132,27 @@ class Signal {
         core->needsCompaction = true;
         continue;
       }
-      // Copy: the call may add listeners and move the vector.
-      auto call = listener.call;
-      call(args...);
+      listener.call(args...);
     }
     --core->invoking;
     core->Compact();
   }
 
   void Clear() {
-    for (auto& listener : core_->listeners) {
-      listener.removed = true;
+    for (auto* list : {&core_->listeners, &core_->added}) {
+      for (auto& listener : *list) {
+        listener.removed = true;
+      }
     }
     core_->needsCompaction = true;
     core_->Compact();
   }
   std::size_t ListenerCount() const {
     std::size_t count = 0;
-    for (const auto& listener : core_->listeners) {
-      count += (!listener.removed && (!listener.ownerBound || listener.owner.IsAlive())) ? 1 : 0;
+    for (const auto* list : {&core_->listeners, &core_->added}) {
+      for (const auto& listener : *list) {
+        count += (!listener.removed && (!listener.ownerBound || listener.owner.IsAlive())) ? 1 : 0;
+      }
     }
     return count;
   }
@@ -148,7 +162,8 @@ class Signal {
 
   std::uint64_t Push(std::function<void(Args...)> call, Object* owner, bool ownerBound) {
     const std::uint64_t id = core_->nextId++;
-    core_->listeners.push_back({id, std::move(call), Ref<Object>(owner), ownerBound, false});
+    auto& list = core_->invoking > 0 ? core_->added : core_->listeners;
+    list.push_back({id, std::move(call), Ref<Object>(owner), ownerBound, false});
     return id;
   }
 

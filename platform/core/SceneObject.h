@@ -60,6 +60,9 @@ class SceneObject : public Object {
 
   // Every live component, in the order they were added.
   std::vector<Component*> Components() const;
+  // The same without building a list: visit(Component&) for each live component.
+  template <class Visit>
+  void ForEachComponent(Visit&& visit) const;
   std::size_t ComponentCount() const { return components_.size(); }
 
   // Depth-first visit of this object and its descendants; return false from `visit` to skip
@@ -120,6 +123,17 @@ std::vector<T*> SceneObject::FindComponents() const {
     }
   }
   return result;
+}
+
+template <class Visit>
+void SceneObject::ForEachComponent(Visit&& visit) const {
+  // By index: a visit may add components, which are visited too.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& component = *components_[i];
+    if (component.IsAlive()) {
+      visit(component);
+    }
+  }
 }
 
 template <class Visit>

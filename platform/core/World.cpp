@@ -398,9 +398,8 @@ void World::RunFrame(float unscaledFrameTime) {
 void World::RunStarts() {
   // Starts may create objects whose components start in this same stage.
   while (!startQueue_.empty()) {
-    std::vector<Ref<Component>> batch;
-    batch.swap(startQueue_);
-    for (const Ref<Component>& entry : batch) {
+    startBatch_.swap(startQueue_);
+    for (const Ref<Component>& entry : startBatch_) {
       Component* component = entry.Get();
       if (component == nullptr) {
         continue;
@@ -415,6 +414,7 @@ void World::RunStarts() {
         JoinLoops(*component);
       }
     }
+    startBatch_.clear();
   }
 }
 

@@ -161,6 +161,7 @@ class World {
   std::vector<Transform*> roots_;
   std::vector<Ref<Component>> pendingCreation_;
   std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<Component>> startBatch_;  // kept between frames so starting never allocates
   std::vector<Ref<Object>> pendingDestruction_;
   std::vector<TimedDestruction> timedDestruction_;
   std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
