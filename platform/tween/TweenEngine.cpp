@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -96,8 +97,7 @@ TweenEngine& TweenEngine::Of(World& world) {
   if (TweenEngine* engine = world.FindService<TweenEngine>()) {
     return *engine;
   }
-  world.Log().Error("no TweenEngine registered: call world.AddSystem<TweenEngine>() at boot");
-  std::abort();
+  throw std::logic_error("no TweenEngine registered: call world.AddSystem<TweenEngine>() at boot");
 }
 
 TweenHandle TweenEngine::Move(SceneObject& object, Vec3 to, TweenDef def) {

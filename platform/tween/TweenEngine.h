@@ -54,7 +54,7 @@ class TweenEngine : public WorldSystem {
   ~TweenEngine() override;
 
   // The engine registered with the world. Asking a world that has none is a programmer error:
-  // it is logged and the program stops.
+  // it throws, which aborts the engine call that asked (the world logs it).
   static TweenEngine& Of(World& world);
 
   // --- transforms (the target is the scene object; scale is always local scale)

@@ -299,13 +299,9 @@ TEST_F(TweenFixture, OfFindsTheRegisteredEngine) {
   EXPECT_EQ(&TweenEngine::Of(world), &tweens);
 }
 
-TEST(TweenEngineDeathTest, AskingAWorldWithoutAnEngineStops) {
-  EXPECT_DEATH(
-      {
-        World bare;
-        TweenEngine::Of(bare);
-      },
-      "");  // the reason goes to the world's log, not necessarily to standard error
+TEST(TweenEngineTest, AskingAWorldWithoutAnEngineThrows) {
+  World bare;
+  EXPECT_THROW(TweenEngine::Of(bare), std::logic_error);
 }
 
 }  // namespace
