@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <mutex>
+#include <span>
+
+namespace app {
+
+// Mixes the sounds that are playing into the output device's buffer. The device pulls from
+// its own thread (Mix) while the game starts sounds from the main thread (Play), hence the
+// lock; both hold it only for a copy or a short loop, and neither allocates.
+class AudioMixer {
+ public:
+  static constexpr std::size_t kVoices = 24;
+
+  // `samples` must outlive the mixer (the sound bank's). With every voice busy the voice
+  // closest to its end makes room. A volume outside 0..1 is clamped, NaN counts as silent.
+  void Play(std::span<const float> samples, float volume);
+  void SetMasterVolume(float volume);
+  float MasterVolume() const;
+  std::size_t PlayingCount() const;
+
+  // Fills `out` (mono) with the sum of the playing voices at the master volume, clipped.
+  void Mix(std::span<float> out);
+
+ private:
+  struct Voice {
+    std::span<const float> samples;
+    std::size_t position = 0;
+    float volume = 0.0f;
+
+    bool IsPlaying() const { return position < samples.size(); }
+  };
+
+  mutable std::mutex mutex_;
+  std::array<Voice, kVoices> voices_{};
+  float masterVolume_ = 1.0f;
+};
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/SpriteBatch.h"
+#include "app/SpriteLibrary.h"
+#include "app/TextDrawer.h"
+#include "platform/ui/UiRect.h"
+
+namespace platform {
+class UiElement;
+class UiImage;
+class World;
+}  // namespace platform
+
+namespace app {
+
+// The UI canvases in their drawing order: images (sprite, colour, fill), text labels, and the
+// looks of buttons and toggles (hovered by the pointer, held down, not interactable) on the
+// element that shares their object. Screen canvases go over the frame; world canvases stand
+// in the scene and are drawn with it.
+class CanvasDrawer {
+ public:
+  explicit CanvasDrawer(TextDrawer& text);
+
+  // `screenSize`: the game's screen in its own pixels, which the screen canvases use.
+  void DrawScreen(platform::World& world, SpriteBatch& batch, platform::Vec2 screenSize);
+  void DrawWorld(platform::World& world, SpriteBatch& batch, const platform::Mat4& viewProjection);
+
+ private:
+  void DrawElement(platform::World& world, const platform::UiElement& element, bool onScreen,
+                   SpriteBatch& batch);
+  void DrawImage(const platform::UiImage& image, const platform::Mat4& placement,
+                 const platform::UiRect& rect, platform::Color color, SpriteBatch& batch);
+  void DrawRadial(const platform::UiImage& image, const platform::Mat4& placement,
+                  const platform::UiRect& rect, platform::Color color, SpriteBatch& batch);
+  platform::Color Look(platform::World& world, const platform::UiElement& element) const;
+
+  TextDrawer& text_;
+  SpriteLibrary sprites_;
+};
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "app/HeadlessRun.h"
+
+#include <fmt/format.h>
+#include <fmt/ostream.h>
+
+#include <chrono>
+#include <ostream>
+
+#include "app/GameSession.h"
+#include "app/HeadlessBackend.h"
+#include "states/StateMachine.h"
+
+namespace app {
+
+int HeadlessRun::Run(std::ostream& out) {
+  HeadlessBackend backend;
+  GameSession session(
+      options_, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  platform::World& world = session.World();
+  std::size_t warnings = 0;
+  std::size_t errors = 0;
+  world.Log().AddSink([&warnings, &errors](platform::LogLevel level, std::string_view) {
+    warnings += level == platform::LogLevel::Warning ? 1 : 0;
+    errors += level == platform::LogLevel::Error ? 1 : 0;
+  });
+
+  const int frames = options_.FramesToRun();
+  const auto started = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < frames; ++frame) {
+    world.RunFrame(kFrameTime);
+  }
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+
+  const int scene = world.ActiveSceneIndex();
+  fmt::print(out, "headless: {} frames, {:.1f} s of game time in {:.2f} s ({:.0f} frames/s)\n",
+             frames, world.Time().gameTime, elapsed.count(),
+             elapsed.count() > 0.0 ? frames / elapsed.count() : 0.0);
+  fmt::print(out, "scene {} \"{}\": {} objects; {} warnings, {} errors\n", scene,
+             world.Scenes().Contains(scene) ? world.Scenes().At(scene).name : "-",
+             world.ObjectCount(), warnings, errors);
+  for (const auto* machine : world.FindComponentsInScene<Korvane::Tools::States::StateMachine>()) {
+    fmt::print(out, "state of {}: {}\n", machine->Owner().name, machine->CurrentStateName());
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,244 @@
+#include "app/MeshDrawer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/MeshShapes.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec3 aNormal0;
+layout(location = 7) in vec3 aNormal1;
+layout(location = 8) in vec3 aNormal2;
+layout(location = 9) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Half-sky, half-ground ambient, one directional light and a soft rim toward the edges, which
+// keeps flat-coloured shapes readable against a background of the same hue.
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uTowardLight;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uRimStrength;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+out vec4 outColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toEye = uCameraPosition - vWorld;
+  float distance = length(toEye);
+  vec3 v = toEye / max(distance, 1e-4);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  float diffuse = max(dot(n, uTowardLight), 0.0);
+  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * uRimStrength;
+  vec3 color = vColor.rgb * (ambient + uLightColor * diffuse) + vec3(rim);
+  float fog = uFogRange.y > uFogRange.x
+      ? clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) * uFogColor.a
+      : 0.0;
+  outColor = vec4(mix(color, uFogColor.rgb, fog), vColor.a);
+}
+)";
+
+constexpr GLuint kFirstInstanceAttribute = 2;
+
+std::size_t IndexOf(platform::MeshKind kind) {
+  return static_cast<std::size_t>(kind);
+}
+
+}  // namespace
+
+MeshDrawer::MeshDrawer()
+    : program_("mesh", kVertexShader, kFragmentShader),
+      viewProjection_(program_.Uniform("uViewProjection")),
+      cameraPosition_(program_.Uniform("uCameraPosition")),
+      towardLight_(program_.Uniform("uTowardLight")),
+      lightColor_(program_.Uniform("uLightColor")),
+      skyAmbient_(program_.Uniform("uSkyAmbient")),
+      groundAmbient_(program_.Uniform("uGroundAmbient")),
+      rimStrength_(program_.Uniform("uRimStrength")),
+      fogColor_(program_.Uniform("uFogColor")),
+      fogRange_(program_.Uniform("uFogRange")) {
+  glGenBuffers(1, &instanceBuffer_);
+  for (std::size_t i = 0; i < kKinds; ++i) {
+    const MeshShape built = MeshShape::Build(static_cast<platform::MeshKind>(i));
+    Shape& shape = shapes_[i];
+    shape.indexCount = static_cast<GLsizei>(built.indices.size());
+    shape.closed = built.closed;
+    glGenVertexArrays(1, &shape.vertexArray);
+    glBindVertexArray(shape.vertexArray);
+    glGenBuffers(1, &shape.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(built.vertices.size() * sizeof(MeshVertex)),
+                 built.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glGenBuffers(1, &shape.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(built.indices.size() * sizeof(std::uint16_t)),
+                 built.indices.data(), GL_STATIC_DRAW);
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<const void*>(offset));
+      glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column) {
+      attribute(kFirstInstanceAttribute + column, 4,
+                offsetof(Instance, model) + column * 4 * sizeof(float));
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+      attribute(kFirstInstanceAttribute + 4 + column, 3,
+                offsetof(Instance, normal) + column * 3 * sizeof(float));
+    }
+    attribute(kFirstInstanceAttribute + 7, 4, offsetof(Instance, color));
+  }
+  glBindVertexArray(0);
+}
+
+MeshDrawer::~MeshDrawer() {
+  for (Shape& shape : shapes_) {
+    glDeleteBuffers(1, &shape.indices);
+    glDeleteBuffers(1, &shape.vertices);
+    glDeleteVertexArrays(1, &shape.vertexArray);
+  }
+  glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void MeshDrawer::Begin() {
+  for (Batch& batch : batches_) {
+    batch.opaque.clear();
+    batch.seeThrough.clear();
+    batch.mirroredOpaque.clear();
+    batch.mirroredSeeThrough.clear();
+  }
+}
+
+void MeshDrawer::Add(platform::MeshKind kind, const platform::Mat4& localToWorld,
+                     platform::Color color) {
+  if (color.a <= 0.0f) {
+    return;
+  }
+  Instance instance;
+  const float* model = glm::value_ptr(localToWorld);
+  std::copy(model, model + 16, instance.model);
+  const glm::mat3 linear(localToWorld);
+  const float determinant = glm::determinant(linear);
+  // A shape squashed flat along an axis has no inverse: its normals stay as they are.
+  const glm::mat3 normal =
+      std::abs(determinant) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+  const float* normalValues = glm::value_ptr(normal);
+  std::copy(normalValues, normalValues + 9, instance.normal);
+  instance.color[0] = color.r;
+  instance.color[1] = color.g;
+  instance.color[2] = color.b;
+  instance.color[3] = std::min(color.a, 1.0f);
+  Batch& batch = batches_[IndexOf(kind)];
+  const bool mirrored = determinant < 0.0f;
+  const bool seeThrough = color.a < 1.0f;
+  (mirrored ? (seeThrough ? batch.mirroredSeeThrough : batch.mirroredOpaque)
+            : (seeThrough ? batch.seeThrough : batch.opaque))
+      .push_back(instance);
+}
+
+std::size_t MeshDrawer::InstanceCount() const {
+  std::size_t count = 0;
+  for (const Batch& batch : batches_) {
+    count += batch.opaque.size() + batch.seeThrough.size() + batch.mirroredOpaque.size() +
+             batch.mirroredSeeThrough.size();
+  }
+  return count;
+}
+
+void MeshDrawer::Draw(const platform::Mat4& viewProjection, platform::Vec3 cameraPosition,
+                      const Lighting& lighting, platform::Color fogColor, float fogStart,
+                      float fogEnd) {
+  if (!program_.IsValid() || InstanceCount() == 0) {
+    return;
+  }
+  program_.Use();
+  program_.Set(viewProjection_, viewProjection);
+  program_.Set(cameraPosition_, cameraPosition);
+  program_.Set(towardLight_, glm::normalize(lighting.towardLight));
+  program_.Set(lightColor_, lighting.lightColor);
+  program_.Set(skyAmbient_, lighting.skyAmbient);
+  program_.Set(groundAmbient_, lighting.groundAmbient);
+  program_.Set(rimStrength_, lighting.rimStrength);
+  program_.Set(fogColor_, fogColor.ToVec4());
+  glUniform2f(fogRange_, fogStart, fogEnd);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  for (std::size_t i = 0; i < kKinds; ++i) {
+    DrawInstances(shapes_[i], batches_[i].opaque, false);
+    DrawInstances(shapes_[i], batches_[i].mirroredOpaque, true);
+  }
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (std::size_t i = 0; i < kKinds; ++i) {
+    DrawInstances(shapes_[i], batches_[i].seeThrough, false);
+    DrawInstances(shapes_[i], batches_[i].mirroredSeeThrough, true);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+void MeshDrawer::DrawInstances(const Shape& shape, const std::vector<Instance>& instances,
+                               bool mirrored) {
+  if (instances.empty()) {
+    return;
+  }
+  if (shape.closed) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+  // The engine's world is left-handed: a triangle that turns counter-clockwise about its
+  // outward normal by the right-hand rule appears clockwise on screen.
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  // New storage for every batch: the driver need not wait for the previous draw to finish.
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+               instances.data(), GL_STREAM_DRAW);
+  glBindVertexArray(shape.vertexArray);
+  glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                          static_cast<GLsizei>(instances.size()));
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/services/AudioVolume.h"
+
+namespace app {
+
+class AudioMixer;
+
+// The game's master volume setting, applied to the mixer that feeds the sound output.
+class MixerVolume final : public platform::AudioVolume {
+ public:
+  explicit MixerVolume(AudioMixer& mixer) : mixer_(mixer) {}
+
+ protected:
+  void Apply(float volume) override;
+
+ private:
+  AudioMixer& mixer_;
+};
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for.
+struct ProgramOptions {
+  enum class Mode { Window, Headless, Screenshot };
+
+  static constexpr int kHeadlessFrames = 600;
+  // Enough for the scene's start steps, the HUD's first layout and the camera to settle.
+  static constexpr int kScreenshotFrames = 90;
+
+  Mode mode = Mode::Window;
+  // Frames to run in the headless and screenshot modes; empty: the mode's default.
+  std::optional<int> frames;
+  std::filesystem::path screenshotFile;
+  // Empty: the user's data folder.
+  std::filesystem::path dataFolder;
+  std::vector<std::string> remoteOverrides;
+  std::optional<std::uint64_t> seed;
+  bool debug = false;
+
+  int FramesToRun() const {
+    return frames.value_or(mode == Mode::Screenshot ? kScreenshotFrames : kHeadlessFrames);
+  }
+};
+
+}  // namespace app

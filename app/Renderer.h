@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/CanvasDrawer.h"
+#include "app/FontAtlas.h"
+#include "app/PixelSize.h"
+#include "app/SceneDrawer.h"
+#include "app/SpriteBatch.h"
+#include "app/TextDrawer.h"
+#include "app/Texture.h"
+
+namespace platform {
+class World;
+}  // namespace platform
+
+namespace app {
+
+// The GPU side of a frame: the scene through the main camera, the screen UI over it, then the
+// screen flash over everything. Needs a current OpenGL 3.3 core context for its whole life.
+class Renderer {
+ public:
+  // Text is set in DejaVu Sans Bold from fonts-dejavu-core.
+  Renderer();
+
+  // Draws into the current framebuffer of `size` pixels.
+  void Draw(platform::World& world, PixelSize size);
+  const SceneDrawer& Scene() const { return scene_; }
+
+ private:
+  void DrawFlash(platform::World& world, PixelSize size);
+
+  FontAtlas font_;
+  SpriteBatch batch_;
+  TextDrawer text_{font_};
+  CanvasDrawer canvases_{text_};
+  SceneDrawer scene_{text_, canvases_};
+  Texture white_ = Texture::White();
+};
+
+}  // namespace app

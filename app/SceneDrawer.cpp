@@ -1,0 +1,164 @@
+#include "app/SceneDrawer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/WorldText.h"
+
+namespace app {
+
+namespace {
+
+using platform::Color;
+using platform::Vec3;
+
+constexpr Color kNoCameraBackground{0.2f, 0.2f, 0.22f, 1.0f};
+
+// A renderer without a material draws white, like a fresh material.
+Color MainColor(const platform::Renderer& renderer) {
+  if (renderer.MaterialCount() == 0 || renderer.SharedMaterial(0) == nullptr) {
+    return Color::White();
+  }
+  return renderer.SharedMaterial(0)->MainColor();
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(TextDrawer& text, CanvasDrawer& canvases)
+    : text_(text), canvases_(canvases) {}
+
+void SceneDrawer::Draw(platform::World& world, PixelSize size, SpriteBatch& batch) {
+  glViewport(0, 0, size.width, size.height);
+  const platform::Camera* camera = platform::Camera::Main(world);
+  const Color background = camera != nullptr ? camera->background : kNoCameraBackground;
+  glClearColor(background.r, background.g, background.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  meshes_.Begin();
+  if (camera == nullptr) {
+    return;
+  }
+  GatherMeshes(world);
+  const platform::Mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+  // Far things fade into the sky over the back half of the view.
+  meshes_.Draw(viewProjection, camera->ViewPosition(), lighting, background, camera->farClip * 0.5f,
+               camera->farClip);
+  DrawEffects(world, *camera, batch);
+}
+
+void SceneDrawer::GatherMeshes(platform::World& world) {
+  for (platform::Renderer* renderer : world.FindComponentsInScene<platform::Renderer>()) {
+    if (!renderer->IsRunning()) {
+      continue;
+    }
+    const platform::Mat4& placement = renderer->Owner().transform.LocalToWorld();
+    if (const auto* mesh = dynamic_cast<const platform::MeshRenderer*>(renderer)) {
+      meshes_.Add(mesh->mesh, placement, MainColor(*mesh));
+    } else if (const auto* skinned = dynamic_cast<const platform::SkinnedMeshRenderer*>(renderer)) {
+      // No skinning: the model stands as a capsule filling the box around its poses.
+      const platform::Bounds& box = skinned->localBounds;
+      const platform::Mat4 fitted = glm::scale(glm::translate(placement, box.center),
+                                               Vec3(box.size.x, box.size.y * 0.5f, box.size.z));
+      meshes_.Add(platform::MeshKind::Capsule, fitted, MainColor(*skinned));
+    }
+  }
+}
+
+void SceneDrawer::DrawEffects(platform::World& world, const platform::Camera& camera,
+                              SpriteBatch& batch) {
+  const platform::Mat4 view = camera.ViewMatrix();
+  const platform::Mat4 viewProjection = camera.ProjectionMatrix() * view;
+  // The camera's right and up axes in world space face every dot toward it.
+  const Vec3 right{view[0][0], view[1][0], view[2][0]};
+  const Vec3 up{view[0][1], view[1][1], view[2][1]};
+  const Vec3 eye = camera.ViewPosition();
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  batch.Begin(viewProjection);
+
+  batch.SetTexture(dot_.Id());
+  for (const platform::ParticleSystem* system :
+       world.FindComponentsInScene<platform::ParticleSystem>()) {
+    if (!system->IsRunning()) {
+      continue;
+    }
+    for (const platform::Particle& particle : system->Particles()) {
+      const Vec3 halfRight = right * (particle.size * 0.5f);
+      const Vec3 halfUp = up * (particle.size * 0.5f);
+      const Vec3& p = particle.position;
+      batch.AddQuad({p - halfRight - halfUp, {0.0f, 1.0f}}, {p + halfRight - halfUp, {1.0f, 1.0f}},
+                    {p + halfRight + halfUp, {1.0f, 0.0f}}, {p - halfRight + halfUp, {0.0f, 0.0f}},
+                    particle.color);
+    }
+  }
+
+  batch.SetTexture(white_.Id());
+  for (const platform::TrailRenderer* trail :
+       world.FindComponentsInScene<platform::TrailRenderer>()) {
+    const auto& points = trail->Points();
+    if (!trail->IsRunning() || points.size() < 2) {
+      continue;
+    }
+    Color color = MainColor(*trail);
+    const float baseAlpha = color.a;
+    // Each segment's two edges lie across the trail and across the line of sight.
+    const auto edge = [&](std::size_t i) {
+      const Vec3 along =
+          points[std::min(i + 1, points.size() - 1)].position - points[i == 0 ? 0 : i - 1].position;
+      Vec3 across = glm::cross(along, eye - points[i].position);
+      const float length = glm::length(across);
+      across = length > 1e-6f ? across / length : right;
+      return across * (trail->WidthAtAge(trail->AgeOf(points[i])) * 0.5f);
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      const Vec3 a = points[i].position;
+      const Vec3 b = points[i + 1].position;
+      const Vec3 edgeA = edge(i);
+      const Vec3 edgeB = edge(i + 1);
+      // Older points fade out toward the tail.
+      color.a = baseAlpha * (1.0f - trail->AgeOf(points[i]) / std::max(trail->lifetime, 1e-3f));
+      batch.AddQuad({a - edgeA, {0.0f, 0.0f}}, {b - edgeB, {1.0f, 0.0f}}, {b + edgeB, {1.0f, 1.0f}},
+                    {a + edgeA, {0.0f, 1.0f}}, color);
+    }
+  }
+
+  for (const platform::WorldText* label : world.FindComponentsInScene<platform::WorldText>()) {
+    if (!label->IsRunning() || label->text.empty()) {
+      continue;
+    }
+    // Laid out in the object's x-y plane, facing -z, centred vertically on the origin.
+    TextDrawer::Block block{.text = label->text,
+                            .size = label->lineHeight,
+                            .min = {0.0f, 0.0f},
+                            .max = {0.0f, 0.0f},
+                            .vertical = TextDrawer::Vertical::Middle,
+                            .color = label->color};
+    switch (label->alignment) {
+      case platform::TextAlignment::Left:
+        block.horizontal = TextDrawer::Horizontal::Left;
+        break;
+      case platform::TextAlignment::Center:
+        block.horizontal = TextDrawer::Horizontal::Center;
+        break;
+      case platform::TextAlignment::Right:
+        block.horizontal = TextDrawer::Horizontal::Right;
+        break;
+    }
+    text_.Draw(batch, block, label->Owner().transform.LocalToWorld());
+  }
+
+  batch.End();
+  canvases_.DrawWorld(world, batch, viewProjection);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#include "app/SpriteLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+constexpr int kSize = 128;
+
+// Coverage of a shape given by its signed distance in pixels (negative inside), smoothed over
+// one pixel so edges stay soft when scaled.
+template <class Distance>
+Texture Rasterize(Distance distance) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float d = distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      pixels[static_cast<std::size_t>(y * kSize + x)] =
+          static_cast<std::uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255.0f);
+    }
+  }
+  return Texture::FromCoverage({kSize, kSize}, pixels);
+}
+
+float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
+  const float px = x - ax;
+  const float py = y - ay;
+  const float dx = bx - ax;
+  const float dy = by - ay;
+  const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+  return std::hypot(px - dx * t, py - dy * t);
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary()
+    : circle_(Rasterize([](float x, float y) {
+        return std::hypot(x - kSize * 0.5f, y - kSize * 0.5f) - kSize * 0.5f + 1.0f;
+      })),
+      // A quarter circle in each corner of the texture; the middle is stretched.
+      rounded_(Rasterize([](float x, float y) {
+        const float radius = kSize * kCornerTextureFraction;
+        const float cx = std::clamp(x, radius, kSize - radius);
+        const float cy = std::clamp(y, radius, kSize - radius);
+        return std::hypot(x - cx, y - cy) - radius + 1.0f;
+      })),
+      checkmark_(Rasterize([](float x, float y) {
+        // Texture rows run from the top: the tick's point is low in the picture.
+        const float stroke = kSize * 0.08f;
+        return std::min(SegmentDistance(x, y, 20.0f, 66.0f, 50.0f, 98.0f),
+                        SegmentDistance(x, y, 50.0f, 98.0f, 108.0f, 30.0f)) -
+               stroke;
+      })) {}
+
+SpriteLibrary::Shape SpriteLibrary::ShapeOf(std::string_view sprite) {
+  if (sprite == "Circle") {
+    return Shape::Circle;
+  }
+  if (sprite == "Rounded") {
+    return Shape::Rounded;
+  }
+  if (sprite == "Checkmark") {
+    return Shape::Checkmark;
+  }
+  return Shape::Plain;
+}
+
+GLuint SpriteLibrary::TextureOf(Shape shape) const {
+  switch (shape) {
+    case Shape::Circle:
+      return circle_.Id();
+    case Shape::Rounded:
+      return rounded_.Id();
+    case Shape::Checkmark:
+      return checkmark_.Id();
+    case Shape::Plain:
+      break;
+  }
+  return plain_.Id();
+}
+
+float SpriteLibrary::CornerRadius(platform::Vec2 size) {
+  return std::max(0.0f, std::min({24.0f, size.x * 0.5f, size.y * 0.5f}));
+}
+
+}  // namespace app

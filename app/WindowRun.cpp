@@ -1,0 +1,100 @@
+#include "app/WindowRun.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/AudioMixer.h"
+#include "app/DebugOverlay.h"
+#include "app/DrawSystem.h"
+#include "app/GameSession.h"
+#include "app/InputRouter.h"
+#include "app/Renderer.h"
+#include "app/SdlBackend.h"
+#include "app/SoundBank.h"
+#include "platform/core/Log.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+int WindowRun::Run() {
+  // The sounds and the mixer outlive the backend: its audio thread reads them until it closes.
+  const SoundBank sounds;
+  AudioMixer mixer;
+  std::unique_ptr<SdlBackend> backend = SdlBackend::Open();
+  if (backend == nullptr) {
+    platform::LogError("no window can be opened here; try --headless or --screenshot FILE");
+    return 1;
+  }
+  backend->StartAudio(mixer);
+  Renderer renderer;
+  auto overlay = std::make_shared<DebugOverlay>();
+  GameSession session(
+      options_, {.backend = *backend, .mixer = &mixer, .sounds = &sounds, .console = overlay});
+  platform::World& world = session.World();
+  world.Log().Info("{}", backend->Description());
+  auto& draw = world.AddSystem<DrawSystem>(*backend, renderer, overlay.get());
+  InputRouter router(session.Input(), session.Screen(),
+                     [&](ProgramKey key) { HandleKey(key, session, *overlay, draw); });
+  router.SetOverlay(overlay.get());
+
+  int pacedRate = -1;  // the target frame rate the loop is pacing for; -1: the display's
+  Clock::time_point last = Clock::now();
+  while (backend->PumpEvents(router)) {
+    session.SetWindow(backend->WindowSize());
+    const Clock::time_point now = Clock::now();
+    const std::chrono::duration<float> elapsed = now - last;
+    last = now;
+    world.RunFrame(elapsed.count());
+    backend->Present();
+    SaveScreenshot(draw);
+
+    // A target frame rate of its own turns the display's pacing off and sleeps instead.
+    const int target = world.Time().targetFrameRate;
+    if (target != pacedRate) {
+      pacedRate = target;
+      backend->SetVsync(target <= 0);
+    }
+    if (target > 0) {
+      std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / target) -
+                                    std::chrono::microseconds(200));
+    }
+  }
+  return 0;
+}
+
+void WindowRun::HandleKey(ProgramKey key, GameSession& session, DebugOverlay& overlay,
+                          DrawSystem& draw) {
+  platform::World& world = session.World();
+  switch (key) {
+    case ProgramKey::Console:
+      overlay.Toggle();
+      break;
+    case ProgramKey::Screenshot:
+      draw.RequestCapture();
+      break;
+    case ProgramKey::Restart:
+      world.LoadScene(world.ActiveSceneIndex());
+      break;
+    case ProgramKey::Settings:
+      break;
+  }
+}
+
+void WindowRun::SaveScreenshot(DrawSystem& draw) {
+  const std::optional<Image> image = draw.TakeCapture();
+  if (!image.has_value()) {
+    return;
+  }
+  const std::filesystem::path file =
+      std::filesystem::current_path() / ("korvane-" + std::to_string(++screenshots_) + ".png");
+  if (image->WritePng(file)) {
+    platform::LogInfo("screenshot saved: {}", file.string());
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string_view>
+
+#include "ProgramRun.h"
+#include "app/GameSession.h"
+#include "app/HeadlessBackend.h"
+#include "app/ProgramOptions.h"
+#include "platform/ui/ScreenRect.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiSystem.h"
+
+namespace app {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::ProgramRun;
+
+std::filesystem::path FreshFolder(std::string_view name) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "korvane-app" / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> data{nullptr, &stbi_image_free};
+
+  static Pixels Load(const std::filesystem::path& file) {
+    Pixels pixels;
+    int channels = 0;
+    pixels.data.reset(stbi_load(file.c_str(), &pixels.width, &pixels.height, &channels, 3));
+    return pixels;
+  }
+  std::array<int, 3> At(int x, int y) const {
+    const unsigned char* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+    return {p[0], p[1], p[2]};
+  }
+};
+
+int Difference(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+  return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+// The HUD's level text ("Level N") after the screenshot's frames, as a box of image pixels:
+// the same boot and the same fixed steps as the screenshot, without drawing.
+struct PixelBox {
+  int left, top, right, bottom;
+};
+
+PixelBox LevelTextBox(const std::filesystem::path& dataFolder, int imageWidth, int imageHeight) {
+  ProgramOptions options;
+  options.mode = ProgramOptions::Mode::Screenshot;
+  options.dataFolder = dataFolder;
+  HeadlessBackend backend;
+  GameSession session(
+      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  for (int frame = 0; frame < options.FramesToRun(); ++frame) {
+    session.World().RunFrame(1.0f / 60.0f);
+  }
+  const platform::TextLabel* level = nullptr;
+  for (const auto* label : session.World().FindComponentsInScene<platform::TextLabel>()) {
+    if (label->text.starts_with("Level ")) {
+      level = label;
+    }
+  }
+  EXPECT_NE(level, nullptr) << "no running text label reads \"Level N\"";
+  if (level == nullptr || level->Rect() == nullptr) {
+    return {0, 0, 0, 0};
+  }
+  // World corners of a screen element are pixels of the game's screen, +y up.
+  const platform::Vec2 screen = session.World().FindService<platform::UiSystem>()->ScreenSize();
+  const auto corners = level->Rect()->WorldCorners();
+  const float sx = static_cast<float>(imageWidth) / screen.x;
+  const float sy = static_cast<float>(imageHeight) / screen.y;
+  return {std::clamp(static_cast<int>(corners[0].x * sx), 0, imageWidth - 1),
+          std::clamp(static_cast<int>((screen.y - corners[1].y) * sy), 0, imageHeight - 1),
+          std::clamp(static_cast<int>(corners[2].x * sx), 0, imageWidth - 1),
+          std::clamp(static_cast<int>((screen.y - corners[0].y) * sy), 0, imageHeight - 1)};
+}
+
+TEST(ProgramTest, HelpListsEveryOptionAndExitsZero) {
+  const ProgramRun run = ProgramRun::Start("--help");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  for (const char* option :
+       {"--headless", "--frames", "--screenshot", "--data-dir", "--remote", "--seed", "--debug"}) {
+    EXPECT_THAT(run.output, HasSubstr(option));
+  }
+}
+
+TEST(ProgramTest, RefusesBadCommandLines) {
+  for (const char* arguments :
+       {"--frames 0 --headless", "--frames lots --headless", "--remote Debugger --headless",
+        "--remote =1 --headless", "--headless --screenshot x.png", "--seed -3 --headless",
+        "--no-such-option"}) {
+    const ProgramRun run = ProgramRun::Start(arguments);
+    EXPECT_NE(run.exitCode, 0) << arguments << "\n" << run.output;
+  }
+}
+
+TEST(ProgramTest, HeadlessRunsTheGameSceneAndSummarises) {
+  const auto data = FreshFolder("headless");
+  const ProgramRun run =
+      ProgramRun::Start("--headless --frames 600 --seed 7 --data-dir '" + data.string() + "'");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("600 frames, 10.0 s of game time"));
+  EXPECT_THAT(run.output, HasSubstr("0 errors"));
+}
+
+TEST(ProgramTest, ScreenshotShowsTheSceneAndTheLevelText) {
+  const auto data = FreshFolder("screenshot");
+  const auto file = data / "shot.png";
+  const ProgramRun run =
+      ProgramRun::Start("--screenshot '" + file.string() + "' --data-dir '" + data.string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const Pixels image = Pixels::Load(file);
+  ASSERT_NE(image.data, nullptr) << "not a PNG: " << file;
+  EXPECT_EQ(image.width, 540);
+  EXPECT_EQ(image.height, 960);
+
+  // Not blank: many colours over the picture, sampled on a grid.
+  std::set<int> colours;
+  for (int y = 0; y < image.height; y += 8) {
+    for (int x = 0; x < image.width; x += 8) {
+      const auto c = image.At(x, y);
+      colours.insert((c[0] / 8) << 10 | (c[1] / 8) << 5 | (c[2] / 8));
+    }
+  }
+  EXPECT_GT(colours.size(), 40u);
+
+  // Text in the level text's box: glyph strokes stand out from the box's background (its most
+  // common colour), and a row through them crosses many edges.
+  const PixelBox box = LevelTextBox(data, image.width, image.height);
+  ASSERT_GT(box.right - box.left, 10);
+  ASSERT_GT(box.bottom - box.top, 10);
+  std::map<int, int> counts;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
+      const auto c = image.At(x, y);
+      ++counts[(c[0] / 16) << 8 | (c[1] / 16) << 4 | (c[2] / 16)];
+    }
+  }
+  const int common = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                       return a.second < b.second;
+                     })->first;
+  const std::array<int, 3> background{(common >> 8) * 16 + 8, ((common >> 4) & 15) * 16 + 8,
+                                      (common & 15) * 16 + 8};
+  int strokes = 0;
+  int edges = 0;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    bool previous = false;
+    for (int x = box.left; x <= box.right; ++x) {
+      const bool stroke = Difference(image.At(x, y), background) > 80;
+      strokes += stroke ? 1 : 0;
+      edges += stroke != previous ? 1 : 0;
+      previous = stroke;
+    }
+  }
+  const int area = (box.right - box.left + 1) * (box.bottom - box.top + 1);
+  EXPECT_GT(strokes, area / 50) << "too few text pixels in the level text's box";
+  EXPECT_LT(strokes, area * 7 / 10) << "the level text's box is filled, not lettered";
+  EXPECT_GT(edges, 60) << "no glyph edges in the level text's box";
+}
+
+}  // namespace
+}  // namespace app
