@@ -1,0 +1,175 @@
+#include "content/Hud.h"
+
+#include <string>
+
+#include "main/FPSDisplay.h"
+#include "platform/ui/ScreenRect.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiImage.h"
+
+namespace Korvane::Content {
+
+namespace {
+
+using platform::Color;
+using platform::RectLayout;
+using platform::SceneObject;
+using platform::Vec2;
+using platform::World;
+
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTop{0.5f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kBottom{0.5f, 0.0f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+constexpr Vec2 kSettingsFolded{95.0f, -95.0f};
+constexpr Vec2 kSettingsSize{130.0f, 130.0f};
+constexpr Vec2 kFpsPanelFolded{150.0f, -300.0f};
+constexpr Color kPanelShade{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
+
+RectLayout At(Vec2 anchor, Vec2 position, Vec2 size) {
+  return {.anchorMin = anchor,
+          .anchorMax = anchor,
+          .pivot = {0.5f, 0.5f},
+          .anchoredPosition = position,
+          .sizeDelta = size};
+}
+
+RectLayout Stretched() {
+  return {.anchorMin = {0.0f, 0.0f},
+          .anchorMax = {1.0f, 1.0f},
+          .pivot = {0.5f, 0.5f},
+          .anchoredPosition = {0.0f, 0.0f},
+          .sizeDelta = {0.0f, 0.0f}};
+}
+
+SceneObject& AddRect(World& world, const char* name, SceneObject& parent,
+                     const RectLayout& layout) {
+  SceneObject& object = world.CreateObject(name, &parent);
+  object.AddComponent<platform::ScreenRect>(layout);
+  return object;
+}
+
+platform::TextLabel& AddLabel(World& world, const char* name, SceneObject& parent,
+                              const RectLayout& layout, std::string text, float fontSize) {
+  auto& label =
+      AddRect(world, name, parent, layout).AddComponent<platform::TextLabel>(std::move(text));
+  label.fontSize = fontSize;
+  return label;
+}
+
+platform::UiImage& AddImage(World& world, const char* name, SceneObject& parent,
+                            const RectLayout& layout, std::string sprite,
+                            Color color = Color::White()) {
+  auto& image =
+      AddRect(world, name, parent, layout).AddComponent<platform::UiImage>(std::move(sprite));
+  image.color = color;
+  return image;
+}
+
+// An icon that switches on a click, with its "on" mark shown while it is on.
+platform::Toggle& AddToggle(World& world, const char* name, SceneObject& parent, Vec2 position,
+                            const char* icon) {
+  platform::UiImage& image =
+      AddImage(world, name, parent, At(kTopLeft, position, kSettingsSize), icon);
+  SceneObject& object = image.Owner();
+  auto& toggle = object.AddComponent<platform::Toggle>(true);
+  toggle.checkmark = AddImage(world, "On", object, Stretched(), "toggle_on").Owner();
+  return toggle;
+}
+
+platform::Button& AddButton(World& world, const char* name, SceneObject& parent,
+                            const RectLayout& layout, const char* sprite, const char* caption,
+                            Color color = Color::White()) {
+  SceneObject& object = AddImage(world, name, parent, layout, sprite, color).Owner();
+  if (caption[0] != '\0') {
+    AddLabel(world, "Caption", object, Stretched(), caption, 56.0f);
+  }
+  return object.AddComponent<platform::Button>();
+}
+
+}  // namespace
+
+Hud BuildHud(World& world) {
+  SceneObject& canvas = world.CreateObject("HUD");
+  platform::UiCanvas::AddTo(canvas);
+  auto& ui = canvas.AddComponent<Main::UIManager>();
+
+  // In-game panel. Children draw in order: the start screen lies under every control.
+  SceneObject& panelGame = AddRect(world, "PanelGame", canvas, Stretched());
+  auto& startButton =
+      AddButton(world, "StartScreen", panelGame, Stretched(), "", "TAP TO START", kInvisible);
+  ui.levelText =
+      AddLabel(world, "LevelText", panelGame, At(kTop, {0, -95}, {520, 100}), "Level", 64.0f);
+  SceneObject& money = AddRect(world, "Money", panelGame, At(kTop, {0, -200}, {320, 90}));
+  AddImage(world, "Coin", money, At({0.0f, 0.5f}, {45, 0}, {80, 80}), "coin");
+  ui.moneyText = AddLabel(world, "MoneyText", money, At(kCentre, {40, 0}, {220, 90}), "0", 56.0f);
+  SceneObject& progressBar =
+      AddImage(world, "ProgressBar", panelGame, At(kTop, {0, -300}, {600, 50}), "progress_bar")
+          .Owner();
+  ui.circleProgressImage = AddImage(world, "ProgressIcon", progressBar,
+                                    At({0.0f, 0.5f}, {0, 0}, {110, 110}), "weapon_circle")
+                               .Owner()
+                               .FindComponent<platform::ScreenRect>();
+  SceneObject& upgradeButtons =
+      AddRect(world, "UpgradeButtons", panelGame, At(kBottom, {0, 260}, {900, 220}));
+  auto& restartButton = AddButton(world, "RestartButton", panelGame,
+                                  At(kTopRight, {-95, -95}, kSettingsSize), "icon_restart", "");
+
+  // The settings: the frame-rate panel and the three toggles fold under the settings button.
+  SceneObject& fpsPanel = AddImage(world, "FPSPanel", panelGame,
+                                   At(kTopLeft, kFpsPanelFolded, {220, 130}), "panel", kPanelShade)
+                              .Owner();
+  auto& fpsDisplay = fpsPanel.AddComponent<Tools::FPSDisplay>();
+  fpsDisplay.fpsText = AddLabel(world, "FPSText", fpsPanel, Stretched(), "", 36.0f);
+  auto& soundToggle = AddToggle(world, "SoundToggle", panelGame, kSettingsFolded, "icon_sound");
+  auto& vibrationToggle =
+      AddToggle(world, "VibrationToggle", panelGame, kSettingsFolded, "icon_vibration");
+  auto& fpsToggle = AddToggle(world, "FPSToggle", panelGame, kSettingsFolded, "icon_fps");
+  platform::UiImage& settingsIcon =
+      AddImage(world, "SettingsButton", panelGame, At(kTopLeft, kSettingsFolded, kSettingsSize),
+               "icon_settings");
+  auto& settingsToggle = settingsIcon.Owner().AddComponent<platform::Toggle>(false);
+
+  // Success panel, shown by the run's end.
+  SceneObject& success =
+      AddImage(world, "PanelSuccess", canvas, Stretched(), "panel", kPanelShade).Owner();
+  AddLabel(world, "Title", success, At(kCentre, {0, 300}, {900, 160}), "LEVEL COMPLETED", 96.0f);
+  auto& continueButton = AddButton(world, "ContinueButton", success,
+                                   At(kCentre, {0, -400}, {520, 160}), "button", "CONTINUE");
+  success.SetActive(false);
+
+  ui.fpsPanel = fpsPanel;
+  ui.panelGame = panelGame;
+  ui.sucsessGame = success;
+  ui.soundToggle = soundToggle;
+  ui.vibrationToggle = vibrationToggle;
+  ui.fpsToggle = fpsToggle;
+  return {ui,        settingsToggle, soundToggle,   vibrationToggle,
+          fpsToggle, startButton,    restartButton, continueButton,
+          fpsPanel,  progressBar,    upgradeButtons};
+}
+
+void WireHud(const Hud& hud, Main::GameData& data, Main::LevelManager& levels) {
+  Main::UIManager& ui = hud.ui;
+  hud.soundToggle.onChanged.Listen(data, [&data](bool on) { data.Sound(on); });
+  hud.vibrationToggle.onChanged.Listen(data, [&data](bool on) { data.Vibration(on); });
+  platform::Ref<SceneObject> fpsPanel(hud.fpsPanel);
+  hud.fpsToggle.onChanged.Listen(data, [&data, fpsPanel](bool on) {
+    data.FPS(on);
+    if (fpsPanel) {
+      fpsPanel->SetActive(on);
+    }
+  });
+  hud.settingsToggle.onChanged.Listen(ui, [&ui](bool open) { ui.ToggleSettings(open); });
+  hud.restartButton.onClick.Listen(ui, [&ui] { ui.ResetGame(); });
+  hud.continueButton.onClick.Listen(ui, [&ui] { ui.ResetGame(); });
+  hud.startButton.onClick.Listen(levels, [&levels] { levels.StartGame(); });
+  SceneObject& startScreen = hud.startButton.Owner();
+  levels.OnLevelStart.Listen(startScreen, [&startScreen] { startScreen.SetActive(false); });
+}
+
+}  // namespace Korvane::Content

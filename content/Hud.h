@@ -1,0 +1,35 @@
+#pragma once
+
+#include "main/GameData.h"
+#include "main/LevelManager.h"
+#include "main/UIManager.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+
+namespace Korvane::Content {
+
+// The screen of the game scene: the canvas with the UIManager, its elements and the controls
+// the scene wires.
+struct Hud {
+  Main::UIManager& ui;
+  platform::Toggle& settingsToggle;
+  platform::Toggle& soundToggle;
+  platform::Toggle& vibrationToggle;
+  platform::Toggle& fpsToggle;
+  platform::Button& startButton;
+  platform::Button& restartButton;
+  platform::Button& continueButton;
+  platform::SceneObject& fpsPanel;
+  platform::SceneObject& progressBar;
+  platform::SceneObject& upgradeButtons;
+};
+
+Hud BuildHud(platform::World& world);
+
+// The scene's wiring: the settings toggles to the GameData setters (the frame-rate toggle
+// shows or hides its panel too), the settings button to ToggleSettings, the start screen to
+// StartGame (it goes away when the level starts), restart and continue to ResetGame.
+void WireHud(const Hud& hud, Main::GameData& data, Main::LevelManager& levels);
+
+}  // namespace Korvane::Content
