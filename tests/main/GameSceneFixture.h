@@ -52,9 +52,9 @@ struct GameScene {
     }
   }
 
-  int Played(float strength) const {
+  int Played(float strength) {
     int count = 0;
-    for (const auto& pulse : const_cast<platform::testing::TestWorld&>(world).Haptic().Pulses()) {
+    for (const auto& pulse : world.Haptic().Pulses()) {
       count += pulse.amplitude == strength ? 1 : 0;
     }
     return count;
