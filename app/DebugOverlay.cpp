@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "foundation/CORE.h"
+#include "main/GameData.h"
 #include "platform/core/World.h"
 #include "states/StateMachine.h"
 
@@ -107,6 +109,9 @@ void DebugOverlay::DrawContents(platform::World& world) {
   ImGui::Text("scene %d %s  objects %zu", scene,
               world.Scenes().Contains(scene) ? world.Scenes().At(scene).name.c_str() : "-",
               world.ObjectCount());
+  if (const Korvane::Main::GameData* data = Korvane::Main::CORE::DATA.Get()) {
+    ImGui::Text("money %d", data->Money());
+  }
   // Physics keeps its step in proportion, as the game's own speed control does.
   if (ImGui::SliderFloat("time scale", &clock.timeScale, 0.0f, 5.0f, "%.2f")) {
     clock.fixedStep = clock.timeScale * 0.02f;

@@ -1,50 +1,63 @@
 #include "app/GameSession.h"
 
-#include "app/DemoScene.h"
 #include "app/MixerVolume.h"
 #include "app/RumbleHaptics.h"
 #include "app/SynthSoundOutput.h"
-#include "platform/input/InputSystem.h"
+#include "content/Game.h"
 #include "platform/render/CameraDirector.h"
 #include "platform/render/ScreenFlash.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/LayeredRemoteConfig.h"
 #include "platform/services/LoggingAudioVolume.h"
 #include "platform/services/LoggingDebugConsole.h"
 #include "platform/services/SeededRandom.h"
+#include "platform/services/SqlitePreferenceStore.h"
+#include "platform/services/UnavailableRewardedAds.h"
 #include "platform/ui/UiSystem.h"
 
 namespace app {
 
 GameSession::GameSession(const ProgramOptions& options, const ProgramServices& services) {
   world_.Log().SetLevel(options.debug ? platform::LogLevel::Debug : platform::LogLevel::Info);
-  InstallEngine(services);
-  world_.SetService<platform::RandomSource>(std::make_shared<platform::SeededRandom>(
-      options.seed.value_or(platform::SeededRandom::kDefaultSeed)));
-  DemoScene::Install(world_);
-  world_.LoadSceneNow(0);
-  if (options.debug) {
-    world_.FindService<platform::DebugConsole>()->Start();
-  }
-}
-
-void GameSession::InstallEngine(const ProgramServices& services) {
-  world_.AddSystem<platform::InputSystem>(input_);
-  world_.AddSystem<platform::UiSystem>(world_);
-  world_.AddSystem<platform::CameraDirector>();
+  // What only the program can offer; the game's installer leaves these alone.
   world_.SetService(std::make_shared<platform::ScreenFlash>());
-  world_.SetService<platform::Haptics>(std::make_shared<RumbleHaptics>(services.backend));
   if (services.mixer != nullptr && services.sounds != nullptr) {
-    world_.SetService<platform::AudioVolume>(std::make_shared<MixerVolume>(*services.mixer));
     world_.SetService<platform::SoundOutput>(
         std::make_shared<SynthSoundOutput>(*services.sounds, *services.mixer));
+  }
+
+  const platform::DataFolder folder = platform::DataFolder::Locate(options.dataFolder);
+  folder.Create();
+  Korvane::Content::GameOptions game;
+  game.preferences = std::make_shared<platform::SqlitePreferenceStore>(folder);
+  game.remote = std::make_shared<platform::LayeredRemoteConfig>(
+      game.assetsFolder / platform::LayeredRemoteConfig::kFileName,
+      folder.File(platform::LayeredRemoteConfig::kFileName), options.remoteOverrides);
+  game.analytics = std::make_shared<platform::JsonLinesAnalytics>(folder);
+  game.haptics = std::make_shared<RumbleHaptics>(services.backend);
+  if (services.mixer != nullptr) {
+    game.volume = std::make_shared<MixerVolume>(*services.mixer);
   } else {
-    world_.SetService<platform::AudioVolume>(std::make_shared<platform::LoggingAudioVolume>());
+    game.volume = std::make_shared<platform::LoggingAudioVolume>();
   }
   if (services.console != nullptr) {
-    world_.SetService<platform::DebugConsole>(services.console);
+    game.console = services.console;
   } else {
-    world_.SetService<platform::DebugConsole>(std::make_shared<platform::LoggingDebugConsole>());
+    game.console = std::make_shared<platform::LoggingDebugConsole>();
   }
+  game.random = std::make_shared<platform::SeededRandom>(
+      options.seed.value_or(platform::SeededRandom::kDefaultSeed));
+  game.ads = std::make_shared<platform::UnavailableRewardedAds>();
+  game.input = input_;
+  // The screen is sized before the boot scene runs, so the first layout already fits it.
+  game.loadBootScene = false;
+  Korvane::Content::InstallGame(world_, game);
   SetWindow({540, 960});
+  world_.LoadSceneNow(Korvane::Content::kBootScene);
+  if (options.debug) {
+    game.console->Start();
+  }
 }
 
 void GameSession::SetWindow(PixelSize points) {

@@ -25,8 +25,10 @@ struct ProgramServices {
   std::shared_ptr<platform::DebugConsole> console;
 };
 
-// The game as the program runs it: a world with the engine's systems and the game's services,
-// booted into its first scene. Everything the program lends must outlive the session.
+// The game as the program runs it: the game installed on a world with the program's devices,
+// the saved data of the data folder, the remote config with its command-line overrides and
+// the seeded random numbers, booted into its first scene (which loads the game scene). Everything
+// the program lends must outlive the session.
 class GameSession {
  public:
   GameSession(const ProgramOptions& options, const ProgramServices& services);
@@ -38,8 +40,6 @@ class GameSession {
   void SetWindow(PixelSize points);
 
  private:
-  void InstallEngine(const ProgramServices& services);
-
   ScreenSpace screen_;
   std::shared_ptr<platform::ScriptedInputBackend> input_ =
       std::make_shared<platform::ScriptedInputBackend>();

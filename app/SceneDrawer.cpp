@@ -43,7 +43,7 @@ void SceneDrawer::Draw(platform::World& world, PixelSize size, SpriteBatch& batc
   if (camera == nullptr) {
     return;
   }
-  GatherMeshes(world);
+  Gather(world);
   const platform::Mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
   // Far things fade into the sky over the back half of the view.
   meshes_.Draw(viewProjection, camera->ViewPosition(), lighting, background, camera->farClip * 0.5f,
@@ -51,21 +51,40 @@ void SceneDrawer::Draw(platform::World& world, PixelSize size, SpriteBatch& batc
   DrawEffects(world, *camera, batch);
 }
 
-void SceneDrawer::GatherMeshes(platform::World& world) {
-  for (platform::Renderer* renderer : world.FindComponentsInScene<platform::Renderer>()) {
-    if (!renderer->IsRunning()) {
-      continue;
-    }
-    const platform::Mat4& placement = renderer->Owner().transform.LocalToWorld();
-    if (const auto* mesh = dynamic_cast<const platform::MeshRenderer*>(renderer)) {
-      meshes_.Add(mesh->mesh, placement, MainColor(*mesh));
-    } else if (const auto* skinned = dynamic_cast<const platform::SkinnedMeshRenderer*>(renderer)) {
-      // No skinning: the model stands as a capsule filling the box around its poses.
-      const platform::Bounds& box = skinned->localBounds;
-      const platform::Mat4 fitted = glm::scale(glm::translate(placement, box.center),
-                                               Vec3(box.size.x, box.size.y * 0.5f, box.size.z));
-      meshes_.Add(platform::MeshKind::Capsule, fitted, MainColor(*skinned));
-    }
+void SceneDrawer::Gather(platform::World& world) {
+  particles_.clear();
+  trails_.clear();
+  labels_.clear();
+  for (platform::SceneObject* root : world.RootObjects()) {
+    root->VisitHierarchy(platform::Search::ActiveOnly, [this](platform::SceneObject& object) {
+      object.ForEachComponent([this](platform::Component& component) {
+        if (!component.IsRunning()) {
+          return;
+        }
+        if (const auto* trail = dynamic_cast<const platform::TrailRenderer*>(&component)) {
+          trails_.push_back(trail);
+        } else if (const auto* renderer = dynamic_cast<const platform::Renderer*>(&component)) {
+          AddMesh(*renderer);
+        } else if (const auto* system = dynamic_cast<const platform::ParticleSystem*>(&component)) {
+          particles_.push_back(system);
+        } else if (const auto* label = dynamic_cast<const platform::WorldText*>(&component)) {
+          labels_.push_back(label);
+        }
+      });
+    });
+  }
+}
+
+void SceneDrawer::AddMesh(const platform::Renderer& renderer) {
+  const platform::Mat4& placement = renderer.Owner().transform.LocalToWorld();
+  if (const auto* mesh = dynamic_cast<const platform::MeshRenderer*>(&renderer)) {
+    meshes_.Add(mesh->mesh, placement, MainColor(*mesh));
+  } else if (const auto* skinned = dynamic_cast<const platform::SkinnedMeshRenderer*>(&renderer)) {
+    // No skinning: the model stands as a capsule filling the box around its poses.
+    const platform::Bounds& box = skinned->localBounds;
+    const platform::Mat4 fitted = glm::scale(glm::translate(placement, box.center),
+                                             Vec3(box.size.x, box.size.y * 0.5f, box.size.z));
+    meshes_.Add(platform::MeshKind::Capsule, fitted, MainColor(*skinned));
   }
 }
 
@@ -86,11 +105,7 @@ void SceneDrawer::DrawEffects(platform::World& world, const platform::Camera& ca
   batch.Begin(viewProjection);
 
   batch.SetTexture(dot_.Id());
-  for (const platform::ParticleSystem* system :
-       world.FindComponentsInScene<platform::ParticleSystem>()) {
-    if (!system->IsRunning()) {
-      continue;
-    }
+  for (const platform::ParticleSystem* system : particles_) {
     for (const platform::Particle& particle : system->Particles()) {
       const Vec3 halfRight = right * (particle.size * 0.5f);
       const Vec3 halfUp = up * (particle.size * 0.5f);
@@ -102,10 +117,9 @@ void SceneDrawer::DrawEffects(platform::World& world, const platform::Camera& ca
   }
 
   batch.SetTexture(white_.Id());
-  for (const platform::TrailRenderer* trail :
-       world.FindComponentsInScene<platform::TrailRenderer>()) {
+  for (const platform::TrailRenderer* trail : trails_) {
     const auto& points = trail->Points();
-    if (!trail->IsRunning() || points.size() < 2) {
+    if (points.size() < 2) {
       continue;
     }
     Color color = MainColor(*trail);
@@ -131,8 +145,8 @@ void SceneDrawer::DrawEffects(platform::World& world, const platform::Camera& ca
     }
   }
 
-  for (const platform::WorldText* label : world.FindComponentsInScene<platform::WorldText>()) {
-    if (!label->IsRunning() || label->text.empty()) {
+  for (const platform::WorldText* label : labels_) {
+    if (label->text.empty()) {
       continue;
     }
     // Laid out in the object's x-y plane, facing -z, centred vertically on the origin.

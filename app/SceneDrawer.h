@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/CanvasDrawer.h"
 #include "app/MeshDrawer.h"
 #include "app/PixelSize.h"
@@ -9,7 +11,11 @@
 
 namespace platform {
 class Camera;
+class ParticleSystem;
+class Renderer;
+class TrailRenderer;
 class World;
+class WorldText;
 }  // namespace platform
 
 namespace app {
@@ -28,7 +34,9 @@ class SceneDrawer {
   Lighting lighting;
 
  private:
-  void GatherMeshes(platform::World& world);
+  // One walk of the scene: meshes straight into the mesh drawer, effects into the lists.
+  void Gather(platform::World& world);
+  void AddMesh(const platform::Renderer& renderer);
   void DrawEffects(platform::World& world, const platform::Camera& camera, SpriteBatch& batch);
 
   TextDrawer& text_;
@@ -36,6 +44,10 @@ class SceneDrawer {
   MeshDrawer meshes_;
   Texture white_ = Texture::White();
   Texture dot_ = Texture::SoftDot(64);
+  // Refilled every frame; they keep their room, so a steady frame does not allocate for them.
+  std::vector<const platform::ParticleSystem*> particles_;
+  std::vector<const platform::TrailRenderer*> trails_;
+  std::vector<const platform::WorldText*> labels_;
 };
 
 }  // namespace app

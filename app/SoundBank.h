@@ -8,7 +8,8 @@
 namespace app {
 
 // The game's sounds, synthesized once at start-up so the program needs no sound files: mono
-// samples in -1..1 at kSampleRate. The names are the ones content gives its feedback players.
+// samples in -1..1 at kSampleRate. Feedback players name them: level_start, level_win,
+// level_lose, run_stop, coin, shot, hit, gate, pop, whoosh, upgrade, click.
 class SoundBank {
  public:
   static constexpr int kSampleRate = 48000;

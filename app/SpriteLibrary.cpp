@@ -1,6 +1,7 @@
 #include "app/SpriteLibrary.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -57,14 +58,41 @@ SpriteLibrary::SpriteLibrary()
       })) {}
 
 SpriteLibrary::Shape SpriteLibrary::ShapeOf(std::string_view sprite) {
-  if (sprite == "Circle") {
-    return Shape::Circle;
-  }
-  if (sprite == "Rounded") {
-    return Shape::Rounded;
-  }
-  if (sprite == "Checkmark") {
-    return Shape::Checkmark;
+  struct Word {
+    std::string_view word;
+    Shape shape;
+  };
+  static constexpr Word kWords[] = {
+      {"circle", Shape::Circle},  {"coin", Shape::Circle},     {"dot", Shape::Circle},
+      {"round", Shape::Circle},   {"check", Shape::Checkmark}, {"checkmark", Shape::Checkmark},
+      {"tick", Shape::Checkmark}, {"on", Shape::Checkmark},    {"rounded", Shape::Rounded},
+      {"button", Shape::Rounded}, {"panel", Shape::Rounded},   {"bar", Shape::Rounded},
+      {"icon", Shape::Rounded},
+  };
+  const auto isWordCharacter = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+  };
+  std::size_t at = 0;
+  while (at < sprite.size()) {
+    while (at < sprite.size() && !isWordCharacter(sprite[at])) {
+      ++at;
+    }
+    std::size_t end = at;
+    while (end < sprite.size() && isWordCharacter(sprite[end])) {
+      ++end;
+    }
+    const std::string_view word = sprite.substr(at, end - at);
+    for (const Word& known : kWords) {
+      const bool same =
+          word.size() == known.word.size() &&
+          std::equal(word.begin(), word.end(), known.word.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == b;
+          });
+      if (same) {
+        return known.shape;
+      }
+    }
+    at = end;
   }
   return Shape::Plain;
 }

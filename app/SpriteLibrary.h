@@ -7,11 +7,13 @@
 
 namespace app {
 
-// The sprites images can name, drawn by the program itself so the game ships no image files:
-//   "Circle"     a disc (an ellipse when the rectangle is not square)
-//   "Rounded"    a rectangle with rounded corners, whatever its size
-//   "Checkmark"  a tick
-// Any other name (or none) is a plain rectangle.
+// The sprites images name, drawn by the program itself so the game ships no image files. A
+// name is read by its words (split at anything but letters and digits, any letter case); the
+// first word that names a shape decides:
+//   circle, coin, dot, round            a disc (an ellipse when the rectangle is not square)
+//   check, checkmark, tick, on          a tick
+//   rounded, button, panel, bar, icon   a rectangle with rounded corners, whatever its size
+// A name with none of them (or no name) is a plain rectangle.
 class SpriteLibrary {
  public:
   enum class Shape { Plain, Circle, Rounded, Checkmark };

@@ -12,12 +12,16 @@
 #include "app/SdlBackend.h"
 #include "app/SoundBank.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Toggle.h"
 
 namespace app {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The HUD's settings switch, which Esc works like a click.
+constexpr std::string_view kSettingsSwitch = "SettingsButton";
 
 }  // namespace
 
@@ -81,6 +85,11 @@ void WindowRun::HandleKey(ProgramKey key, GameSession& session, DebugOverlay& ov
       world.LoadScene(world.ActiveSceneIndex());
       break;
     case ProgramKey::Settings:
+      if (platform::SceneObject* object = world.FindObject(kSettingsSwitch)) {
+        if (auto* toggle = object->FindComponent<platform::Toggle>()) {
+          toggle->Click();
+        }
+      }
       break;
   }
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -25,8 +26,10 @@ namespace {
 using ::testing::HasSubstr;
 using testing::ProgramRun;
 
+// Per process: two builds' suites may run at once on one machine.
 std::filesystem::path FreshFolder(std::string_view name) {
-  const auto folder = std::filesystem::path(::testing::TempDir()) / "korvane-app" / name;
+  const auto folder = std::filesystem::path(::testing::TempDir()) /
+                      ("korvane-app-" + std::to_string(getpid())) / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
