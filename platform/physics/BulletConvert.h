@@ -1,0 +1,23 @@
+#pragma once
+
+#include <LinearMath/btQuaternion.h>
+#include <LinearMath/btVector3.h>
+
+#include "platform/math/Math.h"
+
+namespace platform {
+
+inline btVector3 ToBullet(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(Quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline Vec3 FromBullet(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline Quat FromBullet(const btQuaternion& q) {
+  return {q.w(), q.x(), q.y(), q.z()};
+}
+
+}  // namespace platform

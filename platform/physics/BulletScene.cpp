@@ -1,0 +1,89 @@
+#include "platform/physics/BulletScene.h"
+
+#include "platform/physics/BulletConvert.h"
+
+namespace platform {
+
+bool PairProducesMoments(int traitsA, int traitsB) {
+  const int either = traitsA | traitsB;
+  if ((either & kTriggerTrait) != 0) {
+    return (either & kBodyTrait) != 0;
+  }
+  return (either & kDynamicTrait) != 0;
+}
+
+bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                      btBroadphaseProxy* b) const {
+  if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+      (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) {
+    return false;
+  }
+  const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
+  const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
+  return PairProducesMoments(objectA->getUserIndex2(), objectB->getUserIndex2());
+}
+
+BulletScene::BulletScene()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())) {
+  boxSphere_.m_swapped = true;
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                           &sphereBox_);
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                           &boxSphere_);
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  // Objects that no step moves (fixed colliders, sleeping bodies) get their bounds refreshed
+  // only when they are moved, not every step.
+  world_->setForceUpdateAllAabbs(false);
+  // Stretch a moving proxy's broadphase box four moves ahead, so it is not re-inserted (with a
+  // tree search for new pairs) at every step: at 1,000 moving triggers this halves a step.
+  broadphase_->setVelocityPrediction(4.0f);
+  world_->setGravity(ToBullet(gravity_));
+}
+
+BulletScene::~BulletScene() = default;
+
+void BulletScene::SetGravity(Vec3 gravity) {
+  gravity_ = gravity;
+  world_->setGravity(ToBullet(gravity));
+}
+
+void BulletScene::Add(btRigidBody& body, int group, int mask) {
+  world_->addRigidBody(&body, group, mask);
+  ++objectCount_;
+}
+
+void BulletScene::Remove(btRigidBody& body) {
+  world_->removeRigidBody(&body);
+  --objectCount_;
+}
+
+void BulletScene::UpdateBounds(btCollisionObject& object) {
+  world_->updateSingleAabb(&object);
+}
+
+void BulletScene::Detect() {
+  world_->performDiscreteCollisionDetection();
+}
+
+void BulletScene::Simulate(float step) {
+  world_->stepSimulation(step, 0, step);
+}
+
+bool BulletScene::Bounds(Vec3& min, Vec3& max) const {
+  if (objectCount_ == 0) {
+    return false;
+  }
+  btVector3 low;
+  btVector3 high;
+  broadphase_->getBroadphaseAabb(low, high);
+  min = FromBullet(low);
+  max = FromBullet(high);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+void Collider::SetTrigger(bool trigger) {
+  if (trigger_ == trigger) {
+    return;
+  }
+  trigger_ = trigger;
+  TriggerSwitched();
+}
+
+}  // namespace platform

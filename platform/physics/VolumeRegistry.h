@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/physics/BulletScene.h"
+
+namespace platform {
+
+class ContactBook;
+class ContactQueue;
+class LayerMatrix;
+class RigidBody;
+class SceneObject;
+class VolumeCollider;
+
+enum class Motion : std::uint8_t { Fixed, Kinematic, Dynamic };
+
+// One collider in the Bullet scene. Every collider is its own Bullet body placed at the
+// collider's centre, so no compound shapes are needed.
+struct VolumeSlot {
+  VolumeCollider* collider = nullptr;  // null while the slot is free
+  RigidBody* body = nullptr;           // the running rigid body of its object, if any
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btRigidBody> object;
+  Motion motion = Motion::Fixed;
+  int layer = 0;
+  std::uint32_t seenVersion = 0;  // the transform's placement version last mirrored
+  Vec3 scale{1.0f};               // the object's world scale the shape was built for
+  Vec3 lastPosition{0.0f};        // kinematic: where the last step found it
+  Vec3 velocity{0.0f};  // kinematic: measured over the last step; dynamic: as the step began
+  bool inScene = false;
+};
+
+// The colliders in the physics world and their Bullet bodies: joining and leaving, rigid-body
+// classification, and the two-way mirroring of placements.
+class VolumeRegistry {
+ public:
+  VolumeRegistry(BulletScene& scene, ContactBook& book, ContactQueue& queue,
+                 const LayerMatrix& layers);
+  VolumeRegistry(const VolumeRegistry&) = delete;
+  VolumeRegistry& operator=(const VolumeRegistry&) = delete;
+  ~VolumeRegistry();
+
+  void Add(VolumeCollider& collider);
+  // Its tracked contacts end (queued as end moments) and its body leaves the scene.
+  void Remove(VolumeCollider& collider);
+  // Centre or size changed.
+  void Reshape(VolumeCollider& collider);
+  // Trigger flag changed: its contacts end and begin again as the new kind.
+  void Reflag(VolumeCollider& collider);
+  // A rigid body of `object` started, stopped or switched between kinematic and dynamic.
+  void BodyChanged(SceneObject& object);
+  // Mass or gravity of a body changed.
+  void BodySettingsChanged(RigidBody& body);
+  // The layer matrix changed.
+  void LayersChanged();
+
+  // Mirrors transforms that changed since the last look into the scene. With a step, also
+  // measures how far kinematic bodies moved during it; without one (before a query), also
+  // brings the broadphase bounds up to date.
+  void Push(float step);
+  // Writes the poses of awake dynamic bodies back to their transforms.
+  void Pull();
+  bool HasDynamicBodies() const { return !dynamic_.empty(); }
+
+  VolumeSlot& At(std::uint32_t id) { return slots_[id]; }
+  const VolumeSlot& At(std::uint32_t id) const { return slots_[id]; }
+  std::size_t Count() const { return slots_.size() - free_.size(); }
+  // The velocity a slot had as the last step began, when its contacts were found.
+  Vec3 StepVelocityOf(const VolumeSlot& slot) const;
+
+  Vec3 VelocityOf(const RigidBody& body) const;
+  void SetVelocity(RigidBody& body, Vec3 velocity);
+  void AddForce(RigidBody& body, Vec3 force);
+  void AddImpulse(RigidBody& body, Vec3 impulse);
+
+ private:
+  void Insert(VolumeSlot& slot);
+  void Extract(VolumeSlot& slot);
+  void BuildShape(VolumeSlot& slot);
+  void ApplyMotion(VolumeSlot& slot, Motion motion, RigidBody* body);
+  void Place(VolumeSlot& slot, bool forQuery);
+  btTransform PoseOf(const VolumeSlot& slot) const;
+  void EndContacts(std::uint32_t id);
+  btRigidBody* DynamicObjectOf(const RigidBody& body) const;
+  int TraitsOf(const VolumeSlot& slot) const;
+
+  BulletScene& scene_;
+  ContactBook& book_;
+  ContactQueue& queue_;
+  const LayerMatrix& layers_;
+  std::vector<VolumeSlot> slots_;
+  std::vector<std::uint32_t> free_;
+  std::vector<std::uint32_t> dynamic_;  // slots whose motion is Dynamic
+  bool boundsStale_ = false;            // dynamic bodies moved since their bounds were set
+};
+
+}  // namespace platform
