@@ -1,0 +1,55 @@
+#include "bench/volley/workload/Gate.h"
+
+#include "bench/volley/workload/HitLedger.h"
+#include "bench/volley/workload/Projectile.h"
+#include "bench/volley/workload/VolleyRules.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/TweenEngine.h"
+
+namespace volley {
+
+void Gate::OnCreate() {
+  tweens_ = &platform::TweenEngine::Of(GetWorld());
+}
+
+void Gate::OnTriggerBegin(platform::Collider& other) {
+  Record(other);
+}
+
+void Gate::OnTriggerStay(platform::Collider& other) {
+  Record(other);
+}
+
+void Gate::Record(platform::Collider& other) {
+  HitLedger* book = ledger.Get();
+  if (book == nullptr) {
+    return;
+  }
+  // The runner passes through gates too; only projectiles count.
+  if (Projectile* projectile = other.Owner().FindComponent<Projectile>()) {
+    book->RecordOverlap(*this, *projectile);
+  }
+}
+
+void Gate::TakeHit() {
+  ++hits_;
+  Punch();
+}
+
+void Gate::Punch() {
+  platform::SceneObject* node = visual.Get();
+  if (node == nullptr || tweens_ == nullptr) {
+    return;
+  }
+  // Start over from rest: the new legs read their start values when they begin.
+  tweens_->Kill(punch_);
+  node->transform.SetLocalScale(platform::Vec3(1.0f));
+  punch_ = tweens_->Sequence()
+               .Append(tweens_->Scale(*node, platform::Vec3(kPunchPeak),
+                                      {.duration = kPunchLeg, .ease = platform::Ease::OutSine}))
+               .Append(tweens_->Scale(*node, platform::Vec3(1.0f),
+                                      {.duration = kPunchLeg, .ease = platform::Ease::InSine}));
+}
+
+}  // namespace volley
