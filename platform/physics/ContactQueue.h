@@ -36,7 +36,6 @@ class ContactQueue {
   // order), then begins, then stays; within each, in the order they were queued. A pair's
   // moment reaches the first collider's object, then the second's.
   void Deliver(Logger& log);
-  bool IsEmpty() const { return pending_.empty(); }
 
  private:
   struct Event {

@@ -26,6 +26,7 @@ struct RunnerInGate : PhysicsScene {
 TEST(LeavingTheWorld, DisabledColliderEndsItsContactsOnBothSides) {
   RunnerInGate scene;
   scene.gate.FindComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_FALSE(scene.gate.FindComponent<BoxCollider>()->IsInWorld());
   scene.world.Step(3);
 
   EXPECT_THAT(scene.journal, ElementsAre("2 Gate trigger end Runner", "2 Runner trigger end Gate"));

@@ -92,7 +92,9 @@ TEST(ScreenContacts, SolidPairsAndLayersThatDoNotMeetProduceNothing) {
 TEST(ScreenContacts, DisabledSegmentEndsTheContact) {
   WheelScene scene;
   scene.world.Step(1);
-  scene.world.FindObject("x1")->FindComponent<ScreenBoxCollider>()->SetEnabled(false);
+  ScreenBoxCollider& segment = *scene.world.FindObject("x1")->FindComponent<ScreenBoxCollider>();
+  segment.SetEnabled(false);
+  EXPECT_FALSE(segment.IsInWorld());
   scene.world.Step(1);
   EXPECT_THAT(scene.journal, ElementsAre("1 Pointer trigger begin x1", "2 Pointer trigger end x1"));
   EXPECT_EQ(scene.contacts.ContactCount(), 0u);
