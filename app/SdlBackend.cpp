@@ -250,8 +250,12 @@ bool SdlBackend::Rumble(float amplitude, float seconds) {
   if (controllers_.empty()) {
     return false;
   }
-  const auto strength = static_cast<Uint16>(std::clamp(amplitude, 0.0f, 1.0f) * 65535.0f);
-  const auto milliseconds = static_cast<Uint32>(std::clamp(seconds, 0.0f, 10.0f) * 1000.0f);
+  // NaN counts as nothing; the motor takes 0..65535 and milliseconds.
+  const auto clamped = [](float value, float high) {
+    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, high);
+  };
+  const auto strength = static_cast<Uint16>(clamped(amplitude, 1.0f) * 65535.0f);
+  const auto milliseconds = static_cast<Uint32>(clamped(seconds, 10.0f) * 1000.0f);
   bool any = false;
   for (SDL_GameController* controller : controllers_) {
     any = SDL_GameControllerRumble(controller, strength, strength, milliseconds) == 0 || any;
