@@ -4,6 +4,29 @@
 
 namespace platform {
 
+namespace {
+
+// Bullet refreshes the broadphase bounds of every awake object at each step, and kinematic
+// bodies never sleep: a thousand pooled projectiles parked below the world would be re-bounded
+// every step for nothing. Here a step refreshes only awake dynamic bodies (the simulation moves
+// them); fixed and kinematic colliders are refreshed by the registry when their placement
+// changes.
+class MovedBoundsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (!body->isStaticOrKinematicObject() && body->isActive()) {
+        updateSingleAabb(body);
+      }
+    }
+  }
+};
+
+}  // namespace
+
 bool PairProducesMoments(int traitsA, int traitsB) {
   const int either = traitsA | traitsB;
   if ((either & kTriggerTrait) != 0) {
@@ -28,17 +51,14 @@ BulletScene::BulletScene()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get())) {
+      world_(std::make_unique<MovedBoundsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                configuration_.get())) {
   boxSphere_.m_swapped = true;
   dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                            &sphereBox_);
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                            &boxSphere_);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-  // Objects that no step moves (fixed colliders, sleeping bodies) get their bounds refreshed
-  // only when they are moved, not every step.
-  world_->setForceUpdateAllAabbs(false);
   // Stretch a moving proxy's broadphase box four moves ahead, so it is not re-inserted (with a
   // tree search for new pairs) at every step: at 1,000 moving triggers this halves a step.
   broadphase_->setVelocityPrediction(4.0f);

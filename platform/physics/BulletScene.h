@@ -36,7 +36,8 @@ class BulletScene {
 
   void Add(btRigidBody& body, int group, int mask);
   void Remove(btRigidBody& body);
-  // After moving an object that the simulation does not update by itself (a fixed one).
+  // After moving an object that the simulation does not move by itself (a fixed or kinematic
+  // one): a step refreshes the bounds of awake dynamic bodies only.
   void UpdateBounds(btCollisionObject& object);
 
   // Collision detection only, for steps with no dynamic body.

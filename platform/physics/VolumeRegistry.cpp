@@ -416,8 +416,9 @@ void VolumeRegistry::Place(VolumeSlot& slot, bool forQuery) {
       object.activate(true);
       break;
   }
-  // A step refreshes the bounds of everything awake by itself; fixed colliders sleep.
-  if (forQuery || slot.motion == Motion::Fixed) {
+  // A step refreshes the bounds of awake dynamic bodies by itself; nothing else moves unless
+  // its placement changes, which is here.
+  if (forQuery || slot.motion != Motion::Dynamic) {
     scene_.UpdateBounds(object);
   }
 }

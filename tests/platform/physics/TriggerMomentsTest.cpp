@@ -175,5 +175,36 @@ TEST(TriggerMoments, StaysFollowEveryStepOfALongOverlap) {
   EXPECT_EQ(scene.LinesOf("Runner"), expected);
 }
 
+TEST(TriggerMoments, KinematicBodyParkedAwayAndBroughtBackBeginsAgain) {
+  PhysicsScene scene;
+  scene.Box("Gate", {0, 0, 0}, Vec3(1), true);
+  SceneObject& shot = scene.Sphere("Shot", {0, 0, 0}, 0.2f, true);
+  shot.AddComponent<RigidBody>(RigidBody::Def{.kinematic = true});
+
+  scene.world.Step();
+  shot.transform.SetPosition({0, -1000, 0});
+  scene.world.Step(3);
+  shot.transform.SetPosition({0, 0, 0.4f});
+  scene.world.Step();
+
+  EXPECT_THAT(scene.LinesOf("Shot"), ElementsAre("Shot trigger begin Gate", "Shot trigger end Gate",
+                                                 "Shot trigger begin Gate"));
+}
+
+TEST(TriggerMoments, KinematicBodyCarriedByItsParentMeetsWhatItReaches) {
+  PhysicsScene scene;
+  scene.Box("Gate", {0, 0, 5}, Vec3(1), true);
+  SceneObject& carrier = scene.world.CreateObject("Carrier");
+  carrier.AddComponent<StepMover>(Vec3(0, 0, 17.5f));
+  SceneObject& runner = scene.Box("Runner", {0, 0, 0}, Vec3(1), false);
+  runner.transform.SetParent(&carrier.transform);
+  runner.AddComponent<RigidBody>(RigidBody::Def{.kinematic = true});
+
+  scene.world.Step(12);
+
+  EXPECT_THAT(scene.journal,
+              ElementsAre("12 Gate trigger begin Runner", "12 Runner trigger begin Gate"));
+}
+
 }  // namespace
 }  // namespace platform::testing
