@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string_view>
 
 #include "app/AudioMixer.h"
 #include "app/Gl.h"
@@ -33,6 +34,14 @@ SDL_Window* CreateWindow(PixelSize size, bool multisample) {
 std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     platform::LogError("window: {}", SDL_GetError());
+    return nullptr;
+  }
+  // With no display SDL falls back to a window nobody can see; unless that was asked for
+  // (SDL_VIDEODRIVER), there is no window to be had.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    platform::LogError("window: no display here");
+    SDL_Quit();
     return nullptr;
   }
   // Smooth edges where the GPU offers them; a plain window otherwise.

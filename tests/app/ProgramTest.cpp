@@ -112,6 +112,13 @@ TEST(ProgramTest, RefusesBadCommandLines) {
   }
 }
 
+TEST(ProgramTest, WithoutADisplayTheWindowRunSaysSoAndEnds) {
+  const auto data = FreshFolder("window");
+  const ProgramRun run = ProgramRun::Start("--data-dir '" + data.string() + "'");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("--headless"));
+}
+
 TEST(ProgramTest, HeadlessRunsTheGameSceneAndSummarises) {
   const auto data = FreshFolder("headless");
   const ProgramRun run =
