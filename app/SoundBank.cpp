@@ -118,6 +118,15 @@ SoundBank::SoundBank() {
                                               .decay = 12.0f,
                                               .gain = 0.9f}})});
   sounds_.push_back(
+      {"level_start",
+       Synthesize({{.seconds = 0.25f, .startHz = 300, .endHz = 900, .decay = 3.0f, .gain = 0.45f},
+                   {.seconds = 0.3f,
+                    .startHz = 600,
+                    .endHz = 1200,
+                    .decay = 4.0f,
+                    .delay = 0.12f,
+                    .gain = 0.35f}})});
+  sounds_.push_back(
       {"upgrade",
        Synthesize({{.seconds = 0.12f, .startHz = 523, .endHz = 523, .decay = 6.0f, .gain = 0.4f},
                    {.seconds = 0.12f,

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "app/AudioMixer.h"
+#include "app/GameSession.h"
+#include "app/HeadlessBackend.h"
 #include "app/SoundBank.h"
+#include "platform/feedback/FeedbackPlayer.h"
 
 namespace app {
 namespace {
@@ -27,6 +34,28 @@ TEST(SoundBankTest, EverySoundIsAudibleInRangeAndEndsWithoutAClick) {
     EXPECT_LT(std::abs(samples.back()), 0.05f) << name;
   }
   EXPECT_TRUE(bank.Find("no such sound").empty());
+}
+
+TEST(SoundBankTest, HoldsEverySoundTheGamesFeedbackNames) {
+  ProgramOptions options;
+  options.dataFolder =
+      std::filesystem::path(::testing::TempDir()) / ("korvane-sounds-" + std::to_string(getpid()));
+  HeadlessBackend backend;
+  GameSession session(
+      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  session.World().RunFrame(1.0f / 60.0f);
+  const SoundBank bank;
+  int named = 0;
+  for (const auto* player : session.World().FindComponentsInScene<platform::FeedbackPlayer>(
+           platform::Search::IncludeInactive)) {
+    for (const platform::FeedbackEffect& effect : player->effects) {
+      if (const auto* sound = std::get_if<platform::SoundEffect>(&effect)) {
+        ++named;
+        EXPECT_FALSE(bank.Find(sound->sound).empty()) << sound->sound;
+      }
+    }
+  }
+  EXPECT_GT(named, 0);
 }
 
 TEST(AudioMixerTest, MixesAtTheVolumesAndLetsSoundsEnd) {
