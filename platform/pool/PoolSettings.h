@@ -8,6 +8,9 @@ enum class ReturnStyle {
   Deactivate,
   // Left active at the scene root, moved down to `parkHeight` (x and z kept). Handing it out
   // again touches no activation, but its per-frame moments keep running while it waits.
+  // Warm-up instances are made at park height side by side, a unit apart in rows of 64 from the
+  // template's own spot: a physics broadphase tree degenerates into a chain on a pile of
+  // colliders that share one point.
   Park,
 };
 

@@ -6,6 +6,11 @@
 
 namespace platform {
 
+namespace {
+constexpr float kParkSpacing = 1.0f;
+constexpr int kParkRow = 64;
+}  // namespace
+
 TemplatePool::TemplatePool(World& world, const Template& source)
     : world_(world), source_(&source) {}
 
@@ -49,6 +54,9 @@ int TemplatePool::WarmUp(int count) {
     {
       World::BuildScope scope(world_);
       instance = &Create();
+      if (settings.returnStyle == ReturnStyle::Park) {
+        PlaceForParking(*instance);
+      }
     }
     if (instance->IsAlive()) {
       PutAway(*instance);
@@ -91,6 +99,15 @@ PooledInstance& TemplatePool::Create() {
   std::erase_if(members_, [](const Ref<PooledInstance>& member) { return !member.IsAlive(); });
   members_.emplace_back(instance);
   return instance;
+}
+
+void TemplatePool::PlaceForParking(PooledInstance& instance) {
+  const int index = created_ - 1;
+  Vec3 spot = instance.templatePlacement_.position;
+  spot.x += kParkSpacing * static_cast<float>(index % kParkRow);
+  spot.z += kParkSpacing * static_cast<float>(index / kParkRow);
+  spot.y = settings.parkHeight;
+  instance.Owner().transform.SetPosition(spot);
 }
 
 void TemplatePool::Place(PooledInstance& instance, const SpawnPlacement& where) {

@@ -40,6 +40,8 @@ class TemplatePool {
  private:
   // Inside the caller's build scope, so that creation steps see the final placement.
   PooledInstance& Create();
+  // A warm-up instance of a parking pool: its own spot at park height, before it is created.
+  void PlaceForParking(PooledInstance& instance);
   void Place(PooledInstance& instance, const SpawnPlacement& where);
   void PutAway(PooledInstance& instance);
   PooledInstance* TakeIdle();

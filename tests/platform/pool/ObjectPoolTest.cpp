@@ -134,6 +134,37 @@ TEST_F(PoolTest, ParkingKeepsReturnedInstancesActiveBelowTheWorld) {
   EXPECT_EQ(pool.Counts(*bullet).created, 2);
 }
 
+// Where its object stands when it starts running: where a collider on it joins its physics.
+class EnablePlace : public Component {
+ public:
+  explicit EnablePlace(std::vector<Vec3>& places) : places_(places) {}
+  void OnEnable() override { places_.push_back(Owner().transform.Position()); }
+
+ private:
+  std::vector<Vec3>& places_;
+};
+
+TEST(PoolParking, WarmInstancesStartOnTheirOwnSpotsBelowTheWorld) {
+  std::vector<Vec3> places;  // outlives the world, whose instances point to it
+  const TemplateRef shot = MakeTemplate("Shot", [&places](World& w) -> SceneObject& {
+    SceneObject& root = w.CreateObject("Shot");
+    root.transform.SetLocalPosition({1.0f, 2.0f, 3.0f});
+    root.AddComponent<EnablePlace>(places);
+    return root;
+  });
+  TestWorld world;
+  ObjectPool& pool = world.AddSystem<ObjectPool>(world);
+  pool.Configure(*shot, {.returnStyle = ReturnStyle::Park, .parkHeight = -1000.0f});
+
+  EXPECT_EQ(pool.WarmUp(*shot, 66), 66);
+
+  ASSERT_EQ(places.size(), 66u);
+  EXPECT_EQ(places[0], Vec3(1.0f, -1000.0f, 3.0f));
+  EXPECT_EQ(places[1], Vec3(2.0f, -1000.0f, 3.0f));
+  EXPECT_EQ(places[63], Vec3(64.0f, -1000.0f, 3.0f));
+  EXPECT_EQ(places[65], Vec3(2.0f, -1000.0f, 4.0f));
+}
+
 TEST_F(PoolTest, WarmInstancesAreCreatedAndPutAwayWithoutNotifications) {
   EXPECT_EQ(pool.WarmUp(*bullet, 3), 3);
   EXPECT_EQ(pool.WarmUp(*bullet, 2), 0);
