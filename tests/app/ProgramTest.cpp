@@ -16,6 +16,8 @@
 #include "app/GameSession.h"
 #include "app/HeadlessBackend.h"
 #include "app/ProgramOptions.h"
+#include "foundation/CORE.h"
+#include "main/UIManager.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiSystem.h"
@@ -56,7 +58,7 @@ int Difference(const std::array<int, 3>& a, const std::array<int, 3>& b) {
   return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
 }
 
-// The HUD's level text ("Level N") after the screenshot's frames, as a box of image pixels:
+// The HUD's level text after the screenshot's frames, as a box of image pixels:
 // the same boot and the same fixed steps as the screenshot, without drawing.
 struct PixelBox {
   int left, top, right, bottom;
@@ -72,16 +74,14 @@ PixelBox LevelTextBox(const std::filesystem::path& dataFolder, int imageWidth, i
   for (int frame = 0; frame < options.FramesToRun(); ++frame) {
     session.World().RunFrame(1.0f / 60.0f);
   }
-  const platform::TextLabel* level = nullptr;
-  for (const auto* label : session.World().FindComponentsInScene<platform::TextLabel>()) {
-    if (label->text.starts_with("Level ")) {
-      level = label;
-    }
-  }
-  EXPECT_NE(level, nullptr) << "no running text label reads \"Level N\"";
+  const Korvane::Main::UIManager* hud = Korvane::Main::CORE::UI.Get();
+  const platform::TextLabel* level = hud != nullptr ? hud->levelText.Get() : nullptr;
+  EXPECT_NE(level, nullptr) << "the HUD has no level text";
   if (level == nullptr || level->Rect() == nullptr) {
     return {0, 0, 0, 0};
   }
+  EXPECT_TRUE(level->IsRunning());
+  EXPECT_TRUE(level->text.starts_with("Level ")) << level->text;
   // World corners of a screen element are pixels of the game's screen, +y up.
   const platform::Vec2 screen = session.World().FindService<platform::UiSystem>()->ScreenSize();
   const auto corners = level->Rect()->WorldCorners();
@@ -151,7 +151,7 @@ TEST(ProgramTest, ScreenshotShowsTheSceneAndTheLevelText) {
 
   // Text in the level text's box: glyph strokes stand out from the box's background (its most
   // common colour), and a row through them crosses many edges.
-  const PixelBox box = LevelTextBox(data, image.width, image.height);
+  const PixelBox box = LevelTextBox(FreshFolder("layout"), image.width, image.height);
   ASSERT_GT(box.right - box.left, 10);
   ASSERT_GT(box.bottom - box.top, 10);
   std::map<int, int> counts;
