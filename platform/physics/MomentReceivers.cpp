@@ -16,14 +16,17 @@ bool MomentReceivers::IsStale(const SceneObject& object) const {
   return false;
 }
 
-void MomentReceivers::Refresh(SceneObject& object) {
-  const std::vector<Component*> live = object.Components();
-  components_.clear();
-  for (Component* component : live) {
-    components_.emplace_back(component);
+void MomentReceivers::Prepare(SceneObject& object) {
+  if (IsStale(object)) {
+    Refresh(object);
   }
+}
+
+void MomentReceivers::Refresh(SceneObject& object) {
+  components_.clear();
+  object.ForEachComponent([this](Component& component) { components_.emplace_back(component); });
   listLength_ = object.ComponentCount();
-  provisional_ = live.size() != listLength_;
+  provisional_ = components_.size() != listLength_;
 }
 
 }  // namespace platform

@@ -10,11 +10,10 @@ namespace platform {
 
 class SceneObject;
 
-// The components of one object, kept so that delivering a moment allocates nothing: the core
-// hands out an object's component list only as a fresh copy. The copy is refreshed when the
-// list may have changed: its length differs (a component was added or reclaimed), a cached
-// component has died, or the copy was taken while destroyed components still waited to be
-// reclaimed (their later removal could hide an addition of the same count).
+// The components of one object, kept so that delivering a moment allocates nothing. The copy is
+// refreshed when the list may have changed: its length differs (a component was added or
+// reclaimed), a cached component has died, or the copy was taken while destroyed components
+// still waited to be reclaimed (their later removal could hide an addition of the same count).
 class MomentReceivers {
  public:
   // Calls `visit` for every running component of `object` in the order they were added, and
@@ -22,6 +21,9 @@ class MomentReceivers {
   // next one.
   template <class Visit>
   void ForEachRunning(SceneObject& object, Visit&& visit);
+  // Takes the copy ahead of the first moment (when the collider joins its world), so that the
+  // first contact of a warm scene allocates nothing either.
+  void Prepare(SceneObject& object);
 
  private:
   void Refresh(SceneObject& object);

@@ -108,6 +108,7 @@ void VolumeRegistry::Add(VolumeCollider& collider) {
   slot.motion = Motion::Fixed;
   ApplyMotion(slot, Motion::Fixed, nullptr);
   BodyChanged(collider.Owner());
+  collider.Receivers().Prepare(collider.Owner());
 }
 
 void VolumeRegistry::Remove(VolumeCollider& collider) {
