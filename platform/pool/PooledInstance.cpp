@@ -51,11 +51,11 @@ void PooledInstance::GatherListenersIfChanged() {
   listenedComponents_ = components;
   listeners_.clear();
   Owner().VisitHierarchy(Search::IncludeInactive, [&](SceneObject& object) {
-    for (Component* component : object.Components()) {
-      if (component != this) {
-        listeners_.emplace_back(*component);
+    object.ForEachComponent([&](Component& component) {
+      if (&component != this) {
+        listeners_.emplace_back(component);
       }
-    }
+    });
   });
 }
 

@@ -36,9 +36,9 @@ class PooledInstance : public Component {
   };
 
   // OnSpawned / OnReturned to every component of the hierarchy (inactive parts included), in
-  // depth-first order, each object's components in the order added. The list is gathered once
-  // and gathered again only when the hierarchy's shape changes, so a warm notification
-  // allocates nothing.
+  // depth-first order, each object's components in the order added. The list is gathered when
+  // the instance is warmed up (or at its first notification) and gathered again only when the
+  // hierarchy's shape changes, so the notifications of a warm pool allocate nothing.
   void NotifySpawned();
   void NotifyReturned();
   template <class Call>

@@ -59,6 +59,7 @@ int TemplatePool::WarmUp(int count) {
       }
     }
     if (instance->IsAlive()) {
+      instance->GatherListenersIfChanged();
       PutAway(*instance);
     }
   }
