@@ -98,6 +98,8 @@ void VolleyScene::BuildRunner() {
   }
   ledger_->Reserve(2 * pooled_);
 
+  // Built as one piece: the collider joins the physics knowing every component it reports to.
+  platform::World::BuildScope build(world_);
   platform::SceneObject& runner = world_.CreateObject("Runner");
   runner.SetLayer(kRunnerLayer);
   runner.transform.SetLocalPosition({0.0f, kRestHeight, 0.0f});
