@@ -15,10 +15,14 @@ ContactBook::Touch ContactBook::Record(std::uint32_t a, std::uint32_t b, Contact
   return touch;
 }
 
-void ContactBook::Count(std::uint32_t id, int delta) {
+void ContactBook::MakeRoomFor(std::uint32_t id) {
   if (id >= pairsOf_.size()) {
     pairsOf_.resize(static_cast<std::size_t>(id) + 1, 0);
   }
+}
+
+void ContactBook::Count(std::uint32_t id, int delta) {
+  MakeRoomFor(id);
   pairsOf_[id] = static_cast<std::uint32_t>(static_cast<int>(pairsOf_[id]) + delta);
 }
 

@@ -15,6 +15,8 @@ class ContactBook {
  public:
   enum class Touch { Began, Stayed };
 
+  // Called when `id` joins, so that counting its first contact allocates nothing.
+  void MakeRoomFor(std::uint32_t id);
   void BeginStep() { ++step_; }
   // A pair found touching in this step (either order).
   Touch Record(std::uint32_t a, std::uint32_t b, ContactKind kind);

@@ -63,6 +63,15 @@ Collision SeenFrom(const ContactRecord* record, bool fromFirst, Collider& other)
 
 }  // namespace
 
+ContactQueue::ContactQueue() {
+  // Room for a busy step from the start; the buffers keep whatever they grow to after that.
+  constexpr std::size_t kFirstCapacity = 64;
+  pending_.reserve(kFirstCapacity);
+  delivering_.reserve(kFirstCapacity);
+  pendingRecords_.reserve(kFirstCapacity);
+  deliveringRecords_.reserve(kFirstCapacity);
+}
+
 void ContactQueue::Add(ContactKind kind, ContactMoment moment, Collider& first, Collider& second) {
   pending_.push_back({kind, moment, Ref<Collider>(first), Ref<Collider>(second), 0});
   if (kind == ContactKind::Solid) {

@@ -29,6 +29,8 @@ struct ContactRecord {
 // the next one.
 class ContactQueue {
  public:
+  ContactQueue();
+
   void Add(ContactKind kind, ContactMoment moment, Collider& first, Collider& second);
   void Add(ContactMoment moment, Collider& first, Collider& second, const ContactRecord& record);
 

@@ -101,6 +101,8 @@ void PairTable::RemoveAt(std::size_t index) {
 
 void PairTable::Rehash(std::size_t bucketCount) {
   buckets_.assign(bucketCount, 0);
+  // The entries grow in step with the index (half of it at most), so they move only here.
+  entries_.reserve(bucketCount / 2);
   const std::size_t mask = bucketCount - 1;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     std::size_t bucket = Home(Key(entries_[i].first, entries_[i].second));

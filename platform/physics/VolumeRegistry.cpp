@@ -109,6 +109,7 @@ void VolumeRegistry::Add(VolumeCollider& collider) {
   ApplyMotion(slot, Motion::Fixed, nullptr);
   BodyChanged(collider.Owner());
   collider.Receivers().Prepare(collider.Owner());
+  book_.MakeRoomFor(id);
 }
 
 void VolumeRegistry::Remove(VolumeCollider& collider) {
