@@ -234,6 +234,12 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
     hooks_.emplace_back();
+    // Every slot may end and come free in one update: keep room for all of them, growing only
+    // when the slots do, so that ending tweens never allocates.
+    if (free_.capacity() < slots_.capacity()) {
+      free_.reserve(slots_.capacity());
+      ended_.reserve(slots_.capacity());
+    }
   }
   Slot& slot = slots_[index];
   slot.subject = subject;
