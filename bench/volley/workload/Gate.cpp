@@ -26,7 +26,11 @@ void Gate::Record(platform::Collider& other) {
   if (book == nullptr) {
     return;
   }
-  // The runner passes through gates too; only projectiles count.
+  // The runner passes through gates too (staying inside one for many steps); only projectiles
+  // count, and their layer says so without a search through the components.
+  if (other.Owner().Layer() != kProjectileLayer) {
+    return;
+  }
   if (Projectile* projectile = other.Owner().FindComponent<Projectile>()) {
     book->RecordOverlap(*this, *projectile);
   }
