@@ -55,8 +55,8 @@ void SceneDrawer::Gather(platform::World& world) {
   particles_.clear();
   trails_.clear();
   labels_.clear();
-  for (platform::SceneObject* root : world.RootObjects()) {
-    root->VisitHierarchy(platform::Search::ActiveOnly, [this](platform::SceneObject& object) {
+  world.ForEachRootObject([this](platform::SceneObject& root) {
+    root.VisitHierarchy(platform::Search::ActiveOnly, [this](platform::SceneObject& object) {
       object.ForEachComponent([this](platform::Component& component) {
         if (!component.IsRunning()) {
           return;
@@ -72,7 +72,7 @@ void SceneDrawer::Gather(platform::World& world) {
         }
       });
     });
-  }
+  });
 }
 
 void SceneDrawer::AddMesh(const platform::Renderer& renderer) {

@@ -60,6 +60,9 @@ class World {
 
   // Roots of the scene in sibling order.
   std::vector<SceneObject*> RootObjects() const;
+  // The same without building a list: visit(SceneObject&) for each root, in sibling order.
+  template <class Visit>
+  void ForEachRootObject(Visit&& visit) const;
   std::size_t ObjectCount() const { return objects_.size(); }
   // First object with this name, depth-first over the roots; active objects only.
   SceneObject* FindObject(std::string_view name) const;
@@ -179,6 +182,14 @@ class World {
   int activeScene_ = -1;
   int requestedScene_ = -1;
 };
+
+template <class Visit>
+void World::ForEachRootObject(Visit&& visit) const {
+  // By index: a visit may add roots, which are visited too.
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    visit(roots_[i]->Owner());
+  }
+}
 
 template <class T>
 T* World::FindComponentInScene(Search search) const {
