@@ -2,6 +2,7 @@
 // per steady-state frame (after the first 60) go to stderr, so stdout holds only the line.
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -38,7 +39,12 @@ long PeakResidentKb() {
 }
 
 int Usage(const char* program) {
-  std::fprintf(stderr, "usage: %s typical|stress|scale\n", program);
+  std::string names;
+  for (const volley::VolleyConfig& config : volley::VolleyConfigs()) {
+    names += names.empty() ? "" : "|";
+    names += config.name;
+  }
+  std::fprintf(stderr, "usage: %s %s\n", program, names.c_str());
   return 2;
 }
 

@@ -12,8 +12,6 @@ struct VolleyCounters {
   int inFlight = 0;   // out of the pool at the end
   int peakLive = 0;   // the most out of the pool at once, counted before each physics test
   int poolGrown = 0;  // projectiles made after setup
-
-  friend bool operator==(const VolleyCounters&, const VolleyCounters&) = default;
 };
 
 }  // namespace volley

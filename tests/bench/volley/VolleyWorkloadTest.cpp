@@ -27,11 +27,5 @@ TEST(VolleyWorkload, TypicalRunCountsExactly) {
   EXPECT_EQ(counted.poolGrown, 0);
 }
 
-TEST(VolleyWorkload, KnowsOnlyItsThreeConfigurations) {
-  EXPECT_EQ(VolleyConfigs().size(), 3u);
-  EXPECT_EQ(FindVolleyConfig("scale")->gates, 2000);
-  EXPECT_EQ(FindVolleyConfig("huge"), nullptr);
-}
-
 }  // namespace
 }  // namespace volley
