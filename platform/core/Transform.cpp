@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -236,8 +237,13 @@ std::vector<Transform*>& Transform::SiblingList() {
 }
 
 void Transform::DetachFromParent() {
+  // From the back: whole scenes and subtrees are torn down last child first, which keeps
+  // that linear instead of quadratic in the number of siblings.
   auto& siblings = SiblingList();
-  std::erase(siblings, this);
+  const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+  if (found != siblings.rend()) {
+    siblings.erase(std::next(found).base());
+  }
   parent_ = nullptr;
 }
 

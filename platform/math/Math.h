@@ -3,6 +3,7 @@
 // The engine's maths vocabulary, on GLM. Coordinates: +x right, +y up, +z forward (left-handed);
 // Euler angles in degrees, applied z first, then x, then y.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,6 +14,9 @@ using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
+
+// One of the three coordinate axes (capsule orientation, single-axis tweens).
+enum class Axis : std::uint8_t { X, Y, Z };
 
 inline constexpr Vec3 kRight{1.0f, 0.0f, 0.0f};
 inline constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};

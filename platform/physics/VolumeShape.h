@@ -7,7 +7,6 @@
 namespace platform {
 
 enum class VolumeKind : std::uint8_t { Box, Sphere, Capsule };
-enum class Axis : std::uint8_t { X, Y, Z };
 
 // The shape of a 3D collider in its object's local units (the object's scale applies).
 struct VolumeShape {

@@ -22,8 +22,6 @@ enum class LoopMode : std::uint8_t { Restart, BackAndForth };
 // between the start and end angles (so (0, 360, 0) from rest is one full turn).
 enum class RotationPath : std::uint8_t { Shortest, FullTurn };
 
-enum class Axis : std::uint8_t { X, Y, Z };
-
 // Killing a tween stops it where it is, silently, or completes it: it jumps to its end value
 // and runs its completion callback.
 enum class KillMode : std::uint8_t { Stop, Complete };
