@@ -16,9 +16,10 @@ struct DepthScope {
 
 StateMachine::StateMachine() {
   retired_.reserve(4);
+  SetMomentMask(0);  // no state yet: no loop to take part in
 }
 
-void StateMachine::ChangeState(std::shared_ptr<State> newState) {
+void StateMachine::Switch(std::shared_ptr<State> newState, std::uint8_t moments) {
   if (newState == currentState) {
     return;
   }
@@ -27,7 +28,10 @@ void StateMachine::ChangeState(std::shared_ptr<State> newState) {
   }
   Retire(std::move(previousState));
   previousState = currentState;
+  previousMoments_ = currentMoments_;
   currentState = std::move(newState);
+  currentMoments_ = currentState ? moments : 0;
+  FollowCurrentState();
   if (currentState) {
     currentState->OnStart();
   }
@@ -39,10 +43,14 @@ void StateMachine::RevertState() {
   }
   Retire(std::move(currentState));
   currentState = previousState;
+  currentMoments_ = currentState ? previousMoments_ : 0;
+  FollowCurrentState();
   if (currentState) {
     currentState->OnStart();
   }
 }
+
+void StateMachine::FollowCurrentState() { SetMomentMask(currentMoments_); }
 
 std::optional<std::string_view> StateMachine::StateName() const {
   if (!currentState) {

@@ -21,6 +21,15 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::SetMomentMask(std::uint8_t mask) {
+  requestedMask_ = mask;
+  const std::uint8_t previous = momentMask_;
+  momentMask_ = requestedMask_ & classMomentMask_;
+  if (momentMask_ != previous && owner_ != nullptr) {
+    owner_->GetWorld().MomentMaskChanged(*this, previous);
+  }
+}
+
 bool Component::IsRunning() const {
   return running_ && IsAlive();
 }

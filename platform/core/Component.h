@@ -75,6 +75,12 @@ class Component : public Object {
   virtual void OnSpawned() {}
   virtual void OnReturned() {}
 
+ protected:
+  // Narrows the per-frame loops this component takes part in to `mask` (MomentBit values),
+  // within those its class overrides. For components whose needs change while they run (a
+  // state machine needs the late loop only while its state has a late step).
+  void SetMomentMask(std::uint8_t mask);
+
  private:
   friend class World;
   friend class SceneObject;
@@ -82,7 +88,9 @@ class Component : public Object {
   friend class MomentList;
 
   SceneObject* owner_ = nullptr;
-  std::uint8_t momentMask_ = 0;
+  std::uint8_t classMomentMask_ = 0;   // the moments the class overrides
+  std::uint8_t requestedMask_ = 0xFF;  // what SetMomentMask asked for, even before attaching
+  std::uint8_t momentMask_ = 0;        // the loops it takes part in: both of the above
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

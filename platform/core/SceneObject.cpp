@@ -25,7 +25,8 @@ void SceneObject::SetActive(bool active) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_t momentMask) {
   component->owner_ = this;
-  component->momentMask_ = momentMask;
+  component->classMomentMask_ = momentMask;
+  component->momentMask_ = momentMask & component->requestedMask_;
   Component& result = *component;
   components_.push_back(std::move(component));
   world_->Attached(result);

@@ -191,6 +191,23 @@ void World::JoinLoops(Component& component) {
   }
 }
 
+void World::MomentMaskChanged(Component& component, std::uint8_t previousMask) {
+  if (!component.running_ || !component.started_) {
+    return;  // JoinLoops reads the mask when the component starts or runs again
+  }
+  // Only the loops that changed: the others keep the component's place in their order.
+  const std::uint8_t mask = component.momentMask_;
+  for (auto [bit, loop] :
+       {std::pair{kFrameMoment, &frameLoop_}, std::pair{kPhysicsStepMoment, &physicsLoop_},
+        std::pair{kLateFrameMoment, &lateLoop_}}) {
+    if ((mask & bit) != 0 && (previousMask & bit) == 0) {
+      loop->Add(component);
+    } else if ((mask & bit) == 0 && (previousMask & bit) != 0) {
+      loop->Remove(component);
+    }
+  }
+}
+
 void World::LeaveLoops(Component& component) {
   frameLoop_.Remove(component);
   physicsLoop_.Remove(component);

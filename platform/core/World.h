@@ -141,6 +141,7 @@ class World {
   void Enable(Component& component);
   void Disable(Component& component);
   void JoinLoops(Component& component);
+  void MomentMaskChanged(Component& component, std::uint8_t previousMask);
   void LeaveLoops(Component& component);
   void DestroyObjectNow(SceneObject& object);
   void DestroyComponentNow(Component& component);

@@ -140,3 +140,50 @@ TEST(StateMachine, ForwardsEngineMomentsButNeverStopsByItself) {
 
 }  // namespace
 }  // namespace Korvane::Tools::States
+
+namespace Korvane::Tools::States {
+namespace {
+
+class Plain : public State {
+ public:
+  explicit Plain(Journal& journal) : journal_(journal) {}
+  std::string_view Name() const override { return "Plain"; }
+  void OnStart() override {}
+  void OnUpdate() override { journal_.push_back("plain.update"); }
+  void OnStop() override {}
+
+ private:
+  Journal& journal_;
+};
+
+class Late : public Plain {
+ public:
+  using Plain::Plain;
+  std::string_view Name() const override { return "Late"; }
+  void OnLateUpdate() override { ++lateSteps; }
+  int lateSteps = 0;
+};
+
+TEST(StateMachine, JoinsTheLateLoopOnlyWhileItsStateHasALateStep) {
+  Journal journal;
+  platform::testing::TestWorld world;
+  Machine& machine = world.CreateObject("m").AddComponent<Machine>();
+  auto late = std::make_shared<Late>(journal);
+  machine.ChangeState(std::make_shared<Plain>(journal));
+  world.Step(2);
+  machine.ChangeState(late);
+  world.Step(3);
+  EXPECT_EQ(late->lateSteps, 3);
+  machine.ChangeState(std::make_shared<Plain>(journal));
+  machine.RevertState();  // back to `late`, known only as a State here
+  world.Step(2);
+  EXPECT_EQ(late->lateSteps, 5);
+  std::shared_ptr<State> unknown = std::make_shared<Late>(journal);
+  machine.ChangeState(unknown);
+  world.Step();
+  EXPECT_EQ(static_cast<Late&>(*unknown).lateSteps, 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "plain.update"), 8);
+}
+
+}  // namespace
+}  // namespace Korvane::Tools::States
