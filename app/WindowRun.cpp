@@ -11,6 +11,7 @@
 #include "app/Renderer.h"
 #include "app/SdlBackend.h"
 #include "app/SoundBank.h"
+#include "content/Hud.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Toggle.h"
 
@@ -19,9 +20,6 @@ namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The HUD's settings switch, which Esc works like a click.
-constexpr std::string_view kSettingsSwitch = "SettingsButton";
 
 }  // namespace
 
@@ -85,10 +83,8 @@ void WindowRun::HandleKey(ProgramKey key, GameSession& session, DebugOverlay& ov
       world.LoadScene(world.ActiveSceneIndex());
       break;
     case ProgramKey::Settings:
-      if (platform::SceneObject* object = world.FindObject(kSettingsSwitch)) {
-        if (auto* toggle = object->FindComponent<platform::Toggle>()) {
-          toggle->Click();
-        }
+      if (platform::Toggle* settings = Korvane::Content::FindSettingsSwitch(world)) {
+        settings->Click();  // Esc works the HUD's settings switch like a click
       }
       break;
   }

@@ -11,6 +11,7 @@
 namespace Korvane::Content {
 
 namespace {
+constexpr const char* kSettingsSwitchName = "SettingsButton";
 
 using platform::Color;
 using platform::RectLayout;
@@ -130,7 +131,7 @@ Hud BuildHud(World& world) {
       AddToggle(world, "VibrationToggle", panelGame, kSettingsFolded, "icon_vibration");
   auto& fpsToggle = AddToggle(world, "FPSToggle", panelGame, kSettingsFolded, "icon_fps");
   platform::UiImage& settingsIcon =
-      AddImage(world, "SettingsButton", panelGame, At(kTopLeft, kSettingsFolded, kSettingsSize),
+      AddImage(world, kSettingsSwitchName, panelGame, At(kTopLeft, kSettingsFolded, kSettingsSize),
                "icon_settings");
   auto& settingsToggle = settingsIcon.Owner().AddComponent<platform::Toggle>(false);
 
@@ -170,6 +171,11 @@ void WireHud(const Hud& hud, Main::GameData& data, Main::LevelManager& levels) {
   hud.startButton.onClick.Listen(levels, [&levels] { levels.StartGame(); });
   SceneObject& startScreen = hud.startButton.Owner();
   levels.OnLevelStart.Listen(startScreen, [&startScreen] { startScreen.SetActive(false); });
+}
+
+platform::Toggle* FindSettingsSwitch(const platform::World& world) {
+  platform::SceneObject* object = world.FindObject(kSettingsSwitchName);
+  return object != nullptr ? object->FindComponent<platform::Toggle>() : nullptr;
 }
 
 }  // namespace Korvane::Content

@@ -32,4 +32,7 @@ Hud BuildHud(platform::World& world);
 // StartGame (it goes away when the level starts), restart and continue to ResetGame.
 void WireHud(const Hud& hud, Main::GameData& data, Main::LevelManager& levels);
 
+// The running game scene's settings switch (the program's Esc key works it); null elsewhere.
+platform::Toggle* FindSettingsSwitch(const platform::World& world);
+
 }  // namespace Korvane::Content

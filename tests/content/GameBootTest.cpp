@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Game.h"
+#include "content/Hud.h"
 #include "foundation/CORE.h"
 #include "main/FXManager.h"
 #include "main/GameData.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
 
 namespace Korvane::Content {
@@ -147,6 +149,18 @@ TEST(GameBoot, TheSettingsTogglesWriteTheSettingsAndRestartReloadsTheScene) {
   EXPECT_FALSE(CORE::UI->soundToggle->IsOn());
   EXPECT_TRUE(CORE::UI->fpsPanel->IsActiveSelf());
   EXPECT_EQ(game.Shown("LevelText"), "Level 1");
+}
+
+TEST(GameBoot, TheSettingsSwitchIsFoundForTheProgramsKey) {
+  BootedGame game;
+  EXPECT_EQ(FindSettingsSwitch(game.world), nullptr);
+  game.Boot();
+  game.world.Step(3);
+  platform::Toggle* settings = FindSettingsSwitch(game.world);
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->IsOn());
+  settings->Click();
+  EXPECT_TRUE(settings->IsOn());
 }
 
 TEST(GameBoot, AWorldThatAlreadyHasScenesIsRefused) {
