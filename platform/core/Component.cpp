@@ -37,6 +37,10 @@ bool Component::IsRunning() const {
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!IsAlive() || owner_ == nullptr || !owner_->IsActiveInHierarchy()) {
     // A routine on an inactive object would be stopped at once anyway.
+    if (owner_ != nullptr) {
+      owner_->GetWorld().Log().Warning("A routine was not started: '{}' is {}", owner_->name,
+                                       IsAlive() ? "inactive" : "destroyed");
+    }
     return {};
   }
   return owner_->GetWorld().Routines().Start(*this, std::move(routine));

@@ -67,6 +67,17 @@ TEST(Routines, StopWithTheirComponentAndWithDeactivation) {
   EXPECT_EQ(world.Routines().Count(), 0u);
 }
 
+TEST(Routines, AnInactiveObjectStartsNoneAndSaysSo) {
+  TestWorld world;
+  SceneObject& object = world.CreateObject("sleeper");
+  Host& host = object.AddComponent<Host>();
+  object.SetActive(false);
+  int steps = 0;
+  EXPECT_FALSE(host.StartRoutine(CountFrames(steps)));
+  EXPECT_EQ(steps, 0);
+  EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "'sleeper' is inactive"));
+}
+
 TEST(Routines, DisablingTheComponentDoesNotStopThem) {
   TestWorld world;
   Host& host = world.CreateObject("h").AddComponent<Host>();
