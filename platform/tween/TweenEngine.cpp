@@ -385,6 +385,31 @@ void TweenEngine::Kill(TweenHandle tween, KillMode mode) {
   }
 }
 
+bool TweenEngine::Restart(TweenHandle tween) {
+  const std::int64_t found = Find(tween);
+  if (found < 0) {
+    return false;
+  }
+  const auto index = static_cast<std::uint32_t>(found);
+  Slot& slot = slots_[index];
+  if (slot.parent != 0) {
+    LogWarning("tween restart: a tween inside a sequence plays by its sequence's time");
+    return false;
+  }
+  // A new birth, like a new tween: it waits for the next update, and callbacks running for the
+  // old run see that it started over.
+  slot.birth = nextBirth_++;
+  slot.elapsed = 0.0f;
+  if (slot.motion == Motion::Sequence) {
+    slot.count = 0;
+    slot.rewinding = slot.resolved;
+    for (std::uint32_t link = slot.firstChild; link != 0; link = slots_[link - 1].next) {
+      slots_[link - 1].birth = nextBirth_++;
+    }
+  }
+  return true;
+}
+
 int TweenEngine::KillTweensOf(const Object& target, KillMode mode) {
   const std::uint64_t limit = nextBirth_;
   int killed = 0;
@@ -442,6 +467,7 @@ int TweenEngine::KillAll(KillMode mode) {
 
 void TweenEngine::Complete(std::uint32_t index) {
   const std::uint32_t generation = slots_[index].generation;
+  const std::uint64_t birth = slots_[index].birth;
   if (!Alive(slots_[index])) {
     Retire(index);
     return;
@@ -453,7 +479,7 @@ void TweenEngine::Complete(std::uint32_t index) {
     }
   }
   Present(index, 0.0f, true);
-  if (Same(index, generation)) {
+  if (SameRun(index, generation, birth)) {
     Finish(index);
   }
 }
@@ -564,9 +590,10 @@ void TweenEngine::Step(std::uint32_t index, float delta) {
     return;
   }
   const std::uint32_t generation = slot.generation;
+  const std::uint64_t birth = slot.birth;
   if (!slot.resolved) {
     Resolve(index);
-    if (!Same(index, generation)) {
+    if (!SameRun(index, generation, birth)) {
       return;
     }
   }
@@ -588,7 +615,7 @@ void TweenEngine::Step(std::uint32_t index, float delta) {
     }
   }
   Present(index, position, finished);
-  if (finished && Same(index, generation)) {
+  if (finished && SameRun(index, generation, birth)) {
     Finish(index);
   }
 }
@@ -609,6 +636,15 @@ void TweenEngine::Present(std::uint32_t index, float position, bool finished) {
 
 void TweenEngine::PresentSequence(std::uint32_t index, float position, bool finished) {
   const std::uint32_t generation = slots_[index].generation;
+  const std::uint64_t birth = slots_[index].birth;
+  if (slots_[index].rewinding) {
+    // Started over: back to the first start values, last tween first, as a restart loop does.
+    slots_[index].rewinding = false;
+    PassChildren(index, 0.0f, false);
+    if (!SameRun(index, generation, birth)) {
+      return;
+    }
+  }
   const Slot& slot = slots_[index];
   const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
   const bool forward = !(slot.loopMode == LoopMode::BackAndForth && IsOdd(leg.index));
@@ -617,31 +653,32 @@ void TweenEngine::PresentSequence(std::uint32_t index, float position, bool fini
     // Close the leg shown last, then (for a restart) rewind to the start, last tween first.
     const bool wasForward = !(slot.loopMode == LoopMode::BackAndForth && IsOdd(slot.count));
     PassChildren(index, wasForward ? slot.duration : 0.0f, wasForward);
-    if (!Same(index, generation)) {
+    if (!SameRun(index, generation, birth)) {
       return;
     }
     if (slots_[index].loopMode == LoopMode::Restart) {
       PassChildren(index, 0.0f, false);
-      if (!Same(index, generation)) {
+      if (!SameRun(index, generation, birth)) {
         return;
       }
     }
     slots_[index].count = leg.index;
   }
   PassChildren(index, time, forward);
-  if (Same(index, generation) && slots_[index].hasUpdate) {
+  if (SameRun(index, generation, birth) && slots_[index].hasUpdate) {
     Guarded("update", [&] { hooks_[index].onUpdate(); });
   }
 }
 
 void TweenEngine::PassChildren(std::uint32_t sequence, float time, bool forward) {
   const std::uint32_t generation = slots_[sequence].generation;
+  const std::uint64_t birth = slots_[sequence].birth;
   std::uint32_t link = forward ? slots_[sequence].firstChild : slots_[sequence].lastChild;
   while (link != 0) {
     const std::uint32_t child = link - 1;
     link = forward ? slots_[child].next : slots_[child].previous;
     DriveChild(child, time - slots_[child].offset);
-    if (!Same(sequence, generation)) {
+    if (!SameRun(sequence, generation, birth)) {
       return;
     }
   }
@@ -839,6 +876,11 @@ Vec4 TweenEngine::ValueAt(const Slot& slot, float fraction) {
 
 bool TweenEngine::Same(std::uint32_t index, std::uint32_t generation) const {
   return slots_[index].generation == generation;
+}
+
+bool TweenEngine::SameRun(std::uint32_t index, std::uint32_t generation,
+                          std::uint64_t birth) const {
+  return slots_[index].generation == generation && slots_[index].birth == birth;
 }
 
 bool TweenEngine::Alive(const Slot& slot) {

@@ -104,6 +104,12 @@ class TweenEngine : public WorldSystem {
   // what it holds.
   bool IsActive(TweenHandle tween) const;
   void Kill(TweenHandle tween, KillMode mode = KillMode::Stop);
+  // Plays the tween (or sequence) again from time 0: its delay waits again, its loops count
+  // again and it keeps the start values it read when it first began (a punch or shake swings
+  // around its rest value). Values are untouched until it moves again, which starts at the next
+  // update; safe from its own callbacks. False when the handle is not active, or names a tween
+  // inside a sequence (restart the sequence instead).
+  bool Restart(TweenHandle tween);
   // Tweens whose target or owner is `target`, inside sequences too. Returns how many ended.
   int KillTweensOf(const Object& target, KillMode mode = KillMode::Stop);
   int KillById(int id, KillMode mode = KillMode::Stop);
@@ -172,6 +178,7 @@ class TweenEngine : public WorldSystem {
     bool resolved = false;
     bool fadeOut = false;
     bool hasUpdate = false;
+    bool rewinding = false;  // a restarted sequence: show its tweens at their starts first
   };
   // Cold data, in storage that never moves, so a callback can run in place while it starts
   // tweens that grow the pool.
@@ -213,6 +220,8 @@ class TweenEngine : public WorldSystem {
   void Release(std::uint32_t index);
 
   bool Same(std::uint32_t index, std::uint32_t generation) const;
+  // Same tween and not restarted since `birth` was read: a restart gives it a new birth.
+  bool SameRun(std::uint32_t index, std::uint32_t generation, std::uint64_t birth) const;
   static bool Alive(const Slot& slot);
   static bool Running(const Slot& slot);
   static float Total(const Slot& slot);

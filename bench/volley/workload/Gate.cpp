@@ -46,8 +46,10 @@ void Gate::Punch() {
   if (node == nullptr || tweens_ == nullptr) {
     return;
   }
-  // Start over from rest: the new legs read their start values when they begin.
-  tweens_->Kill(punch_);
+  // Start over: the punch keeps the rest scale it read when it first began.
+  if (tweens_->Restart(punch_)) {
+    return;
+  }
   node->transform.SetLocalScale(platform::Vec3(1.0f));
   punch_ = tweens_->Sequence()
                .Append(tweens_->Scale(*node, platform::Vec3(kPunchPeak),
