@@ -4,42 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/tween/TweenEngine.h"
-
-namespace {
-
-// Counts every heap allocation of the program; read around the timed loops only.
-std::uint64_t allocations = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace platform {
 namespace {
@@ -75,12 +44,12 @@ void BM_DecorAdvance(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) {
     tweens.Advance(kFrame, kFrame);  // past the first reads of start values
   }
-  const std::uint64_t before = allocations;
+  const long long before = bench::AllocationCount();
   for (auto _ : state) {
     tweens.Advance(kFrame, kFrame);
   }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) /
+                                       static_cast<double>(state.iterations());
   state.counters["ns_per_tween"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * count,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -111,12 +80,12 @@ void BM_PunchRestarts(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) {
     hit();
   }
-  const std::uint64_t before = allocations;
+  const long long before = bench::AllocationCount();
   for (auto _ : state) {
     hit();
   }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) /
+                                       static_cast<double>(state.iterations());
   state.counters["ns_per_tween"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * static_cast<double>(tweens.ActiveCount()),
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -129,12 +98,12 @@ void BM_DecorWorldFrame(benchmark::State& state) {
   TweenEngine& tweens = world.AddSystem<TweenEngine>();
   AddDecor(world, tweens, 10000);
   world.Step(120);
-  const std::uint64_t before = allocations;
+  const long long before = bench::AllocationCount();
   for (auto _ : state) {
     world.Step();
   }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) /
+                                       static_cast<double>(state.iterations());
   state.counters["ns_per_tween"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * 10000.0,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
