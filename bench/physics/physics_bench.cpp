@@ -1,64 +1,18 @@
 // Physics step cost: moving trigger bodies against fixed triggers, with the heap allocations
-// of each steady step counted by replacing the global allocation functions.
+// of each steady step counted (bench_support replaces the global allocation functions).
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
-
-namespace {
-
-// The one process-wide counter the allocation functions can reach.
-std::uint64_t allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-    return memory;
-  }
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  ++allocations;
-  const auto alignment = static_cast<std::size_t>(align);
-  if (void* memory =
-          std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) {
-    return memory;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::align_val_t) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-  std::free(memory);
-}
 
 namespace {
 
@@ -148,11 +102,11 @@ void RunField(benchmark::State& state, bool velocity, bool filtered) {
     field.Step();
   }
   std::size_t contacts = 0;
-  std::uint64_t stepAllocations = 0;  // inside the steps only, not the harness's own
+  long long stepAllocations = 0;  // inside the steps only, not the harness's own
   for (auto _ : state) {
-    const std::uint64_t before = allocations;
+    const long long before = bench::AllocationCount();
     field.Step();
-    stepAllocations += allocations - before;
+    stepAllocations += bench::AllocationCount() - before;
     contacts += field.physics.ContactCount();
   }
   const double steps = static_cast<double>(state.iterations());
