@@ -2,15 +2,6 @@
 
 namespace platform {
 
-namespace {
-std::uint64_t NextInstanceId() {
-  static std::uint64_t next = 0;
-  return ++next;
-}
-}  // namespace
-
-Object::Object() : instanceId_(NextInstanceId()) {}
-
 Object::~Object() {
   MarkDestroyed();
   if (liveness_ != nullptr) {

@@ -16,13 +16,11 @@ struct Liveness {
 // Base of everything the world owns and others refer to: scene objects and components.
 class Object {
  public:
-  Object();
+  Object() = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 
-  // Unique for the life of the process; useful for logs and stable ordering.
-  std::uint64_t InstanceId() const { return instanceId_; }
   // False from the moment the object is destroyed (its memory may still be valid until the
   // end of the frame; references report it as gone at once).
   bool IsAlive() const { return !destroyed_; }
@@ -34,7 +32,6 @@ class Object {
 
  private:
   Liveness* liveness_ = nullptr;
-  std::uint64_t instanceId_;
   bool destroyed_ = false;
 };
 
