@@ -73,32 +73,19 @@ platform::ScreenRect* UIManager::SettingsRect(std::size_t element) const {
 
 void UIManager::ToggleSettings(bool toggle) {
   auto& tweens = platform::TweenEngine::Of(GetWorld());
-  for (std::size_t i = 0; i < settingsMoves_.size(); ++i) {
+  // Running moves are not stopped: the latest move, updated after them, wins.
+  for (std::size_t i = 0; i < kSettingsPlaces.size(); ++i) {
     platform::ScreenRect* rect = SettingsRect(i);
     if (rect == nullptr) {
       continue;
     }
     const platform::Vec2 target = toggle ? kSettingsPlaces[i].open : kSettingsPlaces[i].closed;
-    settingsMoves_[i].target = target;
-    settingsMoves_[i].tween = tweens.AnimateVec2(
+    tweens.AnimateVec2(
         *rect, [rect] { return rect->AnchoredPosition(); },
         [rect](platform::Vec2 position) { rect->SetAnchoredPosition(position); }, target,
         {.duration = kSettingsSeconds,
          .ease = toggle ? platform::Ease::OutBack : platform::Ease::InBack,
-         .owner = this,
-         .onComplete = [this, i] { SettleSettings(i); }});
-  }
-}
-
-// An earlier move that ends after the latest one in the same frame would leave its own end
-// value behind; once the latest move is over, its target is put back.
-void UIManager::SettleSettings(std::size_t element) {
-  auto& tweens = platform::TweenEngine::Of(GetWorld());
-  if (tweens.IsActive(settingsMoves_[element].tween)) {
-    return;
-  }
-  if (platform::ScreenRect* rect = SettingsRect(element)) {
-    rect->SetAnchoredPosition(settingsMoves_[element].target);
+         .owner = this});
   }
 }
 

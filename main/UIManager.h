@@ -1,12 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Math.h"
-#include "platform/tween/TweenHandle.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
@@ -44,16 +41,8 @@ class UIManager : public platform::Component {
   void DoPunchScaleIcon();
 
  private:
-  struct SettingsMove {
-    platform::TweenHandle tween;
-    platform::Vec2 target{0.0f};
-  };
-
   // The element's rectangle: a toggle's own, or the frame-rate panel's.
   platform::ScreenRect* SettingsRect(std::size_t element) const;
-  void SettleSettings(std::size_t element);
-
-  std::array<SettingsMove, 4> settingsMoves_{};
 };
 
 }  // namespace Korvane::Main

@@ -239,8 +239,10 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
     if (free_.capacity() < slots_.capacity()) {
       free_.reserve(slots_.capacity());
       ended_.reserve(slots_.capacity());
+      order_.reserve(slots_.capacity());
     }
   }
+  order_.push_back(index);
   Slot& slot = slots_[index];
   slot.subject = subject;
   if (subject != nullptr) {
@@ -515,10 +517,14 @@ void TweenEngine::Finish(std::uint32_t index) {
 }
 
 void TweenEngine::Recycle() {
+  if (ended_.empty()) {
+    return;
+  }
   for (const std::uint32_t index : ended_) {
     Release(index);
   }
   ended_.clear();
+  std::erase_if(order_, [this](std::uint32_t index) { return slots_[index].state == State::Free; });
 }
 
 void TweenEngine::Release(std::uint32_t index) {
@@ -561,15 +567,16 @@ void TweenEngine::Advance(float frameTime, float unscaledFrameTime) {
   const float unscaled = NonNegative(unscaledFrameTime);
   // Tweens started by callbacks during this update wait for the next one.
   const std::uint64_t limit = nextBirth_;
-  const auto count = static_cast<std::uint32_t>(slots_.size());
-  constexpr std::uint32_t kAhead = 8;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) {
+  const std::size_t count = order_.size();
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k + kAhead < count) {
       // The targets sit all over the heap; asking for them early hides most of the wait.
-      const Slot& ahead = slots_[i + kAhead];
+      const Slot& ahead = slots_[order_[k + kAhead]];
       __builtin_prefetch(ahead.liveness);
       __builtin_prefetch(ahead.placement);
     }
+    const std::uint32_t i = order_[k];
     const Slot& slot = slots_[i];
     if (!Running(slot) || slot.parent != 0 || slot.birth >= limit) {
       continue;

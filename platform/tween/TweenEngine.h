@@ -230,6 +230,9 @@ class TweenEngine : public WorldSystem {
   std::deque<Hooks> hooks_;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> ended_;
+  // Slots in the order their tweens were made: the update walks this, so of two tweens on one
+  // value the one started later writes last and wins, whichever slot each reuses.
+  std::vector<std::uint32_t> order_;
   std::uint64_t nextBirth_ = 1;
   std::uint32_t seed_;
   std::uint32_t shakes_ = 0;

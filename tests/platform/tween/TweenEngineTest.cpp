@@ -295,6 +295,18 @@ TEST_F(TweenFixture, SceneLoadEndsEveryTween) {
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(TweenFixture, OfTwoTweensOnOneValueTheLaterStartedWinsWhateverSlotsTheyReuse) {
+  const auto slow = [] { return TweenDef{.duration = 4.0f, .ease = Ease::Linear}; };
+  SceneObject& other = world.CreateObject("other");
+  const TweenHandle lowSlot = tweens.MoveLocalAxis(other, Axis::Y, 1.0f, slow());
+  tweens.MoveLocalAxis(node, Axis::X, 8.0f, slow());  // the earlier tween, in a higher slot
+  tweens.Kill(lowSlot);
+  world.Step();                                        // frees the low slot
+  tweens.MoveLocalAxis(node, Axis::X, -8.0f, slow());  // the later tween reuses it
+  world.Step(3);
+  EXPECT_LT(LocalX(), 0.0f);
+}
+
 TEST_F(TweenFixture, OfFindsTheRegisteredEngine) {
   EXPECT_EQ(&TweenEngine::Of(world), &tweens);
 }
