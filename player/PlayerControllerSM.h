@@ -1,0 +1,111 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/render/CharacterAnimator.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiImage.h"
+#include "states/StateMachine.h"
+
+namespace Korvane {
+class WeaponController;
+class WideTunnel;
+}  // namespace Korvane
+
+namespace Korvane::PlayerController {
+
+// The runner's state machine and the holder of every number of a run: steering bounds,
+// speed, weapon power, fire rate and range, weapon XP and tiers, the cameras, the weapon
+// models with their ring stacks, and the HUD pieces of the weapon progression. The states
+// (Idle, Move, CircularMovement, Stop) act on these fields; the rest of the game reaches
+// them through `instance`. Scene references are plain checked references: a missing one
+// aborts only the engine call that needs it.
+class PlayerControllerSM : public Tools::States::StateMachine {
+ public:
+  PlayerControllerSM() = default;
+
+  // The controller of the loaded level; the next level's controller overwrites it.
+  static inline platform::Ref<PlayerControllerSM> instance;
+
+  float minSwipeClamp = 3.0f;
+  float maxSwipeClamp = 3.0f;
+  float initMinSwipeClamp = 3.0f;
+  float initMaxSwipeClamp = 3.0f;
+  float sensivity = 3.0f;
+  float moveSpeed = 3.0f;  // units per second
+  float power = 0.0f;
+  float extraSpeed = 0.0f;
+  float fireRate = 0.5f;   // seconds between shots
+  float fireRange = 1.0f;  // seconds a projectile lives
+  float income = 0.0f;
+  float highScore = 0.0f;
+  float currentXP = 0.0f;
+  float wideTunnelXp = 0.0f;
+  float playerTunnelLevel = 0.0f;
+  int playerLevel = 0;
+  int stackLevel = 0;
+  int weaponLevel = 0;
+  platform::Ref<WeaponController> weaponCO;
+  platform::Ref<platform::SceneObject> mainPlayerFollowCamera;
+  platform::Ref<platform::SceneObject> levelParent;  // its transform
+  platform::Ref<platform::SceneObject> NarrowTunnelFollowCamera;
+  platform::Ref<platform::SceneObject> wideTunnelFollowCamera;
+  platform::LayerMask layerMask = 0;
+  float offset = 0.0f;
+  float circularMoveSensivity = 0.0f;
+  platform::Ref<WideTunnel> wildTunnel;
+  platform::Ref<platform::SceneObject> currentWeapon;
+  platform::Ref<platform::SceneObject> currentWeaponCircle;
+  platform::TemplateRef dollarBlastParticle;
+  platform::Ref<platform::SceneObject> weaponGroupProgressCanvas;
+  // A text whose first child carries an image.
+  platform::TemplateRef text_Money;
+  platform::TemplateRef runnerCircleProjectile;
+  platform::TemplateRef tunnelProjectile;
+  platform::TemplateRef segmentComplatePrefab;
+  std::vector<platform::Ref<platform::SceneObject>> allCameras;
+  std::vector<platform::Ref<platform::SceneObject>> weapons;
+  platform::Ref<platform::ParticleSystem> circleSparkPS;
+  platform::Ref<platform::UiImage> imageCurrentWeapon;
+  platform::Ref<platform::UiImage> imageTargetWeapon;
+  platform::Ref<platform::UiImage> imageWeaponProgressBar;
+  platform::Ref<platform::SceneObject> weaponPowerGroup;
+  platform::Ref<platform::TextLabel> weaponPower;
+  // Lists of transforms, held through their objects.
+  std::vector<platform::Ref<platform::SceneObject>> circleStackTR;
+  std::vector<platform::Ref<platform::SceneObject>> currentStackTR;
+  std::vector<platform::Ref<platform::SceneObject>> weapon_0_CircleStack;
+  std::vector<platform::Ref<platform::SceneObject>> weapon_1_CircleStack;
+  std::vector<platform::Ref<platform::SceneObject>> weapon_2_CircleStack;
+  std::vector<platform::Ref<platform::SceneObject>> weapon_3_CircleStack;
+  std::vector<platform::Ref<platform::SceneObject>> weapon_4_CircleStack;
+  platform::Ref<platform::CharacterAnimator> animator;
+
+  // Every entry of allCameras is switched off, in order.
+  void DisableAllCamera();
+  // Switches `Camera` on and points its follow camera at `cameraTargetTR`.
+  void EnablePickUpCamera(platform::SceneObject& Camera, platform::SceneObject& cameraTargetTR);
+  // A short rotation shake of the run's follow camera about its x axis.
+  void CameraShake(float shakeAmaount);
+  // 0 loads "FIRE RATE", 1 loads "FIRE RANGE" (the current value is the default), as stored.
+  void SetUpgradeDatas(int numberButton);
+  void GetUpgradeDatas();
+  // A gate's value: "Fire RATE" or "Fire RANGE" (exact), then both values are clamped.
+  void SetValues(std::string_view Value, float amount);
+
+  // Weapon progression.
+  void AddXp(float xp);
+  void TurnOnWeapon();
+  void WeaponCirlceAnimation();
+
+  void OnCreate() override;
+  void OnStart() override;
+};
+
+}  // namespace Korvane::PlayerController
