@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -99,13 +100,34 @@ class PlayerControllerSM : public Tools::States::StateMachine {
   // A gate's value: "Fire RATE" or "Fire RANGE" (exact), then both values are clamped.
   void SetValues(std::string_view Value, float amount);
 
-  // Weapon progression.
+  // Weapon progression. None of the three does anything while the game is store-censored.
+  // Adds weapon XP, tweens the bar toward it and, when the tween ends, levels the weapon up
+  // once for every threshold the XP covers. The weapon stops at its last model with a full
+  // bar; a threshold of 0 or below (or none for the level) can never be reached.
   void AddXp(float xp);
+  // Shows the model of `weaponLevel` (hiding the others) with its label and rings.
   void TurnOnWeapon();
+  // Shows the first power + 1 rings (at most nine) of the current weapon's stack; never hides.
   void WeaponCirlceAnimation();
 
   void OnCreate() override;
   void OnStart() override;
+
+ private:
+  // The XP that takes the weapon from `level` to the next; none when the table has no usable
+  // entry there (missing, not above 0, or not a number).
+  std::optional<float> TargetXP(int level);
+  // Bar fill for `currentXP` at `playerLevel`: full when its threshold cannot be reached.
+  float ProgressFill();
+  void LevelUpCheck();
+  void LevelUp(float passedThreshold);
+  // Re-points `currentWeaponCircle` and `weaponPower` at the model's ring and label, and shows
+  // power + 1 on the label.
+  void AttachWeaponParts(platform::SceneObject& model);
+  void ShowWeaponIcons();
+  const std::vector<platform::Ref<platform::SceneObject>>* RingStack() const;
+
+  bool unreachableXpWarned_ = false;
 };
 
 }  // namespace Korvane::PlayerController

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "states/State.h"
+
+namespace Korvane::Tutorial {
+
+class TutorialSM;
+
+// A tutorial step without content yet.
+class Jump : public Tools::States::State {
+ public:
+  explicit Jump(TutorialSM& tutorial) : tutorial(tutorial) {}
+
+  TutorialSM& tutorial;
+
+  std::string_view Name() const override { return "Jump"; }
+  void OnStart() override {}
+  void OnUpdate() override {}
+  void OnStop() override {}
+};
+
+}  // namespace Korvane::Tutorial
