@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
+#include "platform/math/Geometry.h"
 
 namespace Korvane {
+
+class FinishSlot;
 
 // One row of the finish area as the builder lays it out.
 struct FinishRow {
@@ -43,6 +47,9 @@ class FinishSlotMultiplier : public platform::Component {
   platform::Ref<platform::SceneObject> highScoreTable;
   // Carries the RotationLoop that TurnOffRotateObj switches off.
   platform::Ref<platform::SceneObject> rotateObj;
+  // Look only: the platform colour of each row's capsules, nearest row first (the chosen
+  // capsule still takes GameData's colour); rows past the end keep the template's colour.
+  std::vector<platform::Color> rowColors;
 
   // The row's layout; a row outside 0 .. kRowCount - 1 is refused with std::out_of_range.
   static const FinishRow& Row(int row);
@@ -53,6 +60,9 @@ class FinishSlotMultiplier : public platform::Component {
   void OnCreate() override;
   // Builds the rows.
   void OnStart() override;
+
+ private:
+  void TintRow(FinishSlot& slot, int row);
 };
 
 }  // namespace Korvane
