@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Finger.h"
 #include "states/State.h"
+
+namespace Korvane {
+class SpeedModifier;
+}
 
 namespace Korvane::PlayerController {
 
@@ -53,6 +58,8 @@ class Move : public Tools::States::State {
   void RecordHighScore(int row);
 
   platform::Connection steering_;
+  // Zones whose multiplier sets no speed, warned about once each.
+  std::vector<platform::Ref<SpeedModifier>> unusableZones_;
 };
 
 }  // namespace Korvane::PlayerController

@@ -109,6 +109,8 @@ class PlayerControllerSM : public Tools::States::StateMachine {
   void TurnOnWeapon();
   // Shows the first power + 1 rings (at most nine) of the current weapon's stack; never hides.
   void WeaponCirlceAnimation();
+  // The HUD icons of the current weapon and of the next one (at most icon 4).
+  void ShowWeaponIcons();
 
   void OnCreate() override;
   void OnStart() override;
@@ -124,10 +126,10 @@ class PlayerControllerSM : public Tools::States::StateMachine {
   // Re-points `currentWeaponCircle` and `weaponPower` at the model's ring and label, and shows
   // power + 1 on the label.
   void AttachWeaponParts(platform::SceneObject& model);
-  void ShowWeaponIcons();
   const std::vector<platform::Ref<platform::SceneObject>>* RingStack() const;
 
   bool unreachableXpWarned_ = false;
+  bool missingXpWarned_ = false;
 };
 
 }  // namespace Korvane::PlayerController

@@ -1,0 +1,74 @@
+#include "player/FloatingMoneyText.h"
+
+#include "foundation/CORE.h"
+#include "main/RequiredService.h"
+#include "main/UIManager.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/services/RandomSource.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/ui/NumberFormat.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiTweens.h"
+#include "player/PlayerControllerSM.h"
+
+namespace Korvane::PlayerController {
+
+namespace {
+// Green (73, 185, 0) of 255, fully transparent: the text turns green as it fades out.
+constexpr platform::Color kFaded{0.28627452f, 0.7254902f, 0.0f, 0.0f};
+}  // namespace
+
+platform::SceneObject* FloatingMoneyText::Show(PlayerControllerSM& player, float amount,
+                                               MoneyTextSide side) {
+  if (!player.text_Money) {
+    platform::LogWarning("Player: no money text template is set; the pay-out shows no text");
+    return nullptr;
+  }
+  const Main::UIManager* ui = Main::CORE::UI.Get();
+  platform::SceneObject* panel = ui != nullptr ? ui->panelGame.Get() : nullptr;
+  if (panel == nullptr) {
+    platform::LogWarning("Player: the HUD has no in-game panel; the pay-out shows no text");
+    return nullptr;
+  }
+  platform::World& world = player.GetWorld();
+  const platform::Camera* camera = platform::Camera::Main(world);
+  if (camera == nullptr) {
+    platform::LogWarning("Player: the scene has no main camera; the pay-out shows no text");
+    return nullptr;
+  }
+  // The runner's pixel on the screen, in the panel's own units (screen UI is laid out in
+  // pixels at the canvas's depth).
+  const platform::Vec3 screen = camera->WorldToScreen(player.Owner().transform.Position());
+  const platform::Vec3 onPanel =
+      panel->transform.PointToLocal({screen.x, screen.y, panel->transform.Position().z});
+
+  platform::SceneObject& text = world.Copy(*player.text_Money, panel);
+  auto* label = text.FindComponent<platform::TextLabel>();
+  if (label != nullptr) {
+    label->text = "+" + platform::FormatWhole(amount) + "$";
+  }
+  auto& random = Main::RequiredService<platform::RandomSource>(world, "random numbers");
+  const int drop = random.Range(kDropMin, kDropMax);
+  const float sideOffset = side == MoneyTextSide::Right ? kRightOffset : kLeftOffset;
+  text.transform.SetLocalPosition(
+      {onPanel.x + sideOffset, onPanel.y - static_cast<float>(drop), onPanel.z});
+
+  platform::TweenEngine& tweens = platform::TweenEngine::Of(world);
+  const float rise = static_cast<float>(random.Range(kRiseMin, kRiseMax));
+  tweens.MoveLocalAxis(text, platform::Axis::Y, text.transform.LocalPosition().y + rise,
+                       {.duration = kRiseSeconds});
+  if (label != nullptr) {
+    platform::TweenColor(tweens, *label, kFaded, {.duration = kTextFadeSeconds});
+  }
+  if (text.transform.ChildCount() > 0) {
+    if (auto* image = text.transform.Child(0).Owner().FindComponent<platform::UiImage>()) {
+      platform::TweenColor(tweens, *image, kFaded, {.duration = kImageFadeSeconds});
+    }
+  }
+  world.Destroy(text, kLifeSeconds);
+  return &text;
+}
+
+}  // namespace Korvane::PlayerController

@@ -1,0 +1,51 @@
+#include "player/Idle.h"
+
+#include <memory>
+
+#include "foundation/CORE.h"
+#include "main/GameData.h"
+#include "main/PreferenceKeys.h"
+#include "main/Registered.h"
+#include "main/RequiredService.h"
+#include "platform/core/World.h"
+#include "platform/services/PreferenceStore.h"
+#include "platform/ui/NumberFormat.h"
+#include "player/Move.h"
+#include "player/PlayerControllerSM.h"
+#include "player/ScenePart.h"
+
+namespace Korvane::PlayerController {
+
+void Idle::OnStart() {
+  PlayerControllerSM& player = playerControllerSM;
+  player.initMinSwipeClamp = player.minSwipeClamp;
+  player.initMaxSwipeClamp = player.maxSwipeClamp;
+  platform::CharacterAnimator* animator = LivePart(player.animator, "the character animator");
+  if (Main::Registered(Main::CORE::DATA, "game data").StoreCensor()) {
+    if (animator != nullptr) {
+      animator->Owner().SetActive(true);
+    }
+  } else {
+    if (platform::TextLabel* label = player.weaponPower.Get()) {
+      label->text = platform::FormatWhole(player.power + 1.0f);
+    }
+    player.TurnOnWeapon();
+    player.ShowWeaponIcons();
+    player.highScore = static_cast<float>(
+        Main::RequiredService<platform::PreferenceStore>(player.GetWorld(), "preference store")
+            .GetInt(Main::PreferenceKeys::kHighScore, 0));
+    if (animator != nullptr) {
+      animator->Owner().SetActive(false);
+    }
+  }
+  player.SetUpgradeDatas(0);
+  player.SetUpgradeDatas(1);
+}
+
+void Idle::OnUpdate() {
+  if (Main::Registered(Main::CORE::DATA, "game data").GameState() != Main::GameStates::PreGame) {
+    playerControllerSM.ChangeState(std::make_shared<Move>(playerControllerSM));
+  }
+}
+
+}  // namespace Korvane::PlayerController
