@@ -34,6 +34,8 @@ class ProjectileController : public platform::Component {
   static constexpr float kPieceInterval = 0.05f;  // seconds between two pieces
   static constexpr float kColliderHeightMargin = 0.5f;
 
+  ProjectileController();
+
   // Ring pieces, children of the shot, hidden until shown; indices are clamped to 0..9.
   std::vector<platform::Ref<platform::SceneObject>> circlePieces;
   platform::Ref<platform::RigidBody> projectileRB;
