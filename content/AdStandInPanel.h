@@ -7,7 +7,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/services/AdStandIn.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 
 namespace Korvane::Content {
@@ -24,7 +23,6 @@ class AdStandInPanel : public platform::Component, public platform::AdStandIn {
   // Shown while it plays; the panel's own object stays active to hear requests.
   platform::Ref<platform::SceneObject> panel;
   platform::Ref<platform::TextLabel> countdownText;
-  platform::Ref<platform::Button> closeButton;
 
   bool IsReady() const override;
   void Play(std::string_view placement, platform::RewardedAds::Completion done) override;

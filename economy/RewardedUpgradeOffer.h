@@ -6,7 +6,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/services/RewardedAds.h"
-#include "platform/ui/Button.h"
 
 namespace Korvane::Tools::UpgradeSystem {
 
@@ -18,13 +17,11 @@ namespace Korvane::Tools::UpgradeSystem {
 class RewardedUpgradeOffer : public platform::Component {
  public:
   platform::Ref<UpgradeButton> upgradeButton;
-  // The press that asks for the ad.
-  platform::Ref<platform::Button> adButton;
   // Where the ad is offered, for the ad service.
   std::string placement = "upgrade";
 
   bool CanOffer() const;
-  // The press.
+  // The press of the offer (wired in the scene).
   void ShowAd();
   // Shows or hides the button's adArea.
   void Refresh();
