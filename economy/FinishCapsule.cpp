@@ -135,19 +135,20 @@ void FinishCapsule::Explosion() {
   platform::TweenEngine::Of(world).Scale(self, kBurstScale, {.duration = kBurstSeconds});
   world.Destroy(self, kBurstSeconds);
 
-  PlayerController::PlayerControllerSM* player =
-      PlayerController::PlayerControllerSM::instance.Get();
-  platform::ObjectPool* pool = world.FindService<platform::ObjectPool>();
-  if (player != nullptr && player->dollarBlastParticle && pool != nullptr) {
-    pool->Spawn(*player->dollarBlastParticle, self.transform.Position() + kBlastOffset,
-                platform::Quat{1.0f, 0.0f, 0.0f, 0.0f});
-  }
-
+  // Paid before the effects, so a missing effect never costs the player the money.
   const Money* payout = money ? money->FindComponent<Money>() : nullptr;
   const float amount = payout != nullptr ? payout->moneyCount : 0.0f;
   Main::GameData& data = Data();
   data.AddMoney(amount);
   data.SaveMoney();
+
+  PlayerController::PlayerControllerSM* player =
+      PlayerController::PlayerControllerSM::instance.Get();
+  platform::ObjectPool* pool = world.FindService<platform::ObjectPool>();
+  if (player != nullptr && player->dollarBlastParticle && pool != nullptr) {
+    pool->Spawn(*player->dollarBlastParticle, self.transform.Position() + kBlastOffset,
+                platform::kIdentityRotation);
+  }
 
   const bool right = Main::RequiredService<platform::RandomSource>(world, "random numbers")
                          .Range(0, kSideDrawEnd) <= kRightSideMost;
