@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/ProjectileController.h"
+#include "combat/WeaponController.h"
+#include "content/ProjectileTemplates.h"
+#include "economy/FinishCapsule.h"
+#include "level_objects/NarrowTunnel.h"
+#include "main/FXManager.h"
+#include "main/GameData.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/testing/TestWorld.h"
+#include "platform/tween/TweenEngine.h"
+#include "player/PlayerControllerSM.h"
+#include "states/State.h"
+
+namespace Korvane::testing {
+
+// Stands in for a runner state: only its name matters to the weapon and the projectiles.
+class NamedState : public Tools::States::State {
+ public:
+  explicit NamedState(std::string name) : name_(std::move(name)) {}
+  std::string_view Name() const override { return name_; }
+  void OnStart() override {}
+  void OnUpdate() override {}
+  void OnStop() override {}
+
+ private:
+  std::string name_;
+};
+
+// The runner with its weapon, the game data and a feedback registry whose "Rigid" and "Soft"
+// players each make one haptic pulse of their own strength, so a test can count the plays.
+// The runner's own state machine is switched off and stands in a named state ("Move" at
+// first); frames are 1/64 s unless a test asks otherwise, so times in halves, quarters and
+// eighths of a second fall on whole frames.
+struct CombatScene {
+  static constexpr float kRigid = 0.25f;
+  static constexpr float kSoft = 0.5f;
+  static constexpr platform::Vec3 kRestEuler{0.0f, 180.0f, 0.0f};
+
+  platform::testing::TestWorld world;
+  platform::ObjectPool* pool = nullptr;
+  platform::TweenEngine* tweens = nullptr;
+  Content::ProjectileTemplates templates = Content::MakeProjectileTemplates();
+  PlayerController::PlayerControllerSM* player = nullptr;
+  WeaponController* weapon = nullptr;
+  platform::SceneObject* gun = nullptr;
+  platform::SceneObject* model = nullptr;
+
+  explicit CombatScene(float frameTime = 1.0f / 64.0f) : world(frameTime) {
+    pool = &world.AddSystem<platform::ObjectPool>(world);
+    world.AddSystem<platform::PhysicsWorld>();
+    tweens = &world.AddSystem<platform::TweenEngine>();
+  }
+
+  void Build(bool storeCensor = false) {
+    if (storeCensor) {
+      world.Remote().Set("StoreCensor", "true");
+    }
+    {
+      platform::World::BuildScope scope(world);
+      platform::SceneObject& fx = world.CreateObject("FX");
+      fx.AddComponent<Main::FXManager>();
+      for (auto [name, strength] : {std::pair{"Rigid", kRigid}, std::pair{"Soft", kSoft}}) {
+        world.CreateObject(name, &fx).AddComponent<platform::FeedbackPlayer>(
+            std::vector<platform::FeedbackEffect>{platform::HapticEffect{.amplitude = strength}});
+      }
+      world.CreateObject("GameData").AddComponent<Main::GameData>();
+
+      platform::SceneObject& runner = world.CreateObject("Player");
+      player = &runner.AddComponent<PlayerController::PlayerControllerSM>();
+      player->SetEnabled(false);
+      weapon = &runner.AddComponent<WeaponController>();
+      gun = &world.CreateObject("Gun", &runner);
+      model = &world.CreateObject("Weapon", gun);
+      model->transform.SetLocalEuler(kRestEuler);
+      platform::SceneObject& muzzle = world.CreateObject("Muzzle", &runner);
+      muzzle.transform.SetLocalPosition({0.0f, 1.0f, 0.5f});
+
+      player->weaponCO = weapon;
+      player->currentWeapon = model;
+      player->runnerCircleProjectile = templates.runnerCircleProjectile;
+      player->tunnelProjectile = templates.tunnelProjectile;
+      player->power = 0.0f;
+      player->fireRate = 4.0f;
+      player->fireRange = 5.0f;
+      weapon->projectile = templates.projectile;
+      weapon->projectileSpawnPoint = muzzle;
+      weapon->currentGunGo = gun;
+    }
+    PlayerController::PlayerControllerSM::instance = player;
+    SetState("Move");
+  }
+
+  void SetState(std::string name) { player->ChangeState(std::make_shared<NamedState>(name)); }
+
+  int Played(float strength) {
+    int count = 0;
+    for (const auto& pulse : world.Haptic().Pulses()) {
+      count += pulse.amplitude == strength ? 1 : 0;
+    }
+    return count;
+  }
+
+  // Spawns a shot as the weapon does, with the runner's power, after making `shot` the
+  // weapon's template (so the circle template grows its pieces).
+  ProjectileController& Fire(const platform::TemplateRef& shot, platform::Vec3 at = {},
+                             float range = 5.0f) {
+    weapon->projectile = shot;
+    platform::SceneObject& object = pool->Spawn(*shot, at, platform::kIdentityRotation);
+    ProjectileController& controller = *object.FindComponent<ProjectileController>();
+    controller.SetProjectile(range, player->power);
+    return controller;
+  }
+
+  int Out(const platform::TemplateRef& shot) const { return pool->Counts(*shot).out; }
+
+  // A fixed trigger across the shots' line.
+  platform::SceneObject& AddTarget(const char* name, platform::Vec3 at,
+                                   std::string tag = "Untagged") {
+    platform::SceneObject& target = world.CreateObject(name);
+    target.tag = std::move(tag);
+    target.transform.SetPosition(at);
+    target.AddComponent<platform::BoxCollider>(
+        platform::BoxCollider::Def{.size = {1.0f, 1.0f, 0.5f}, .trigger = true});
+    return target;
+  }
+
+  FinishCapsule& AddCapsule(platform::Vec3 at, float hp = 100.0f, std::string tag = "Untagged") {
+    auto& capsule = AddTarget("Capsule", at, std::move(tag)).AddComponent<FinishCapsule>();
+    capsule.totalHp = capsule.currentHp = hp;
+    return capsule;
+  }
+
+  // A narrow tunnel of three hidden pieces whose wall child carries the "Tunnel" tag.
+  NarrowTunnel& AddTunnel(platform::Vec3 at) {
+    platform::SceneObject& root = world.CreateObject("NarrowTunnel");
+    root.transform.SetPosition(at);
+    auto& tunnel = root.AddComponent<NarrowTunnel>();
+    for (int i = 0; i < 3; ++i) {
+      tunnel.tunnelPiece.emplace_back(world.CreateObject("Piece", &root));
+    }
+    platform::SceneObject& wall = AddTarget("Wall", at, "Tunnel");
+    wall.transform.SetParent(&root.transform);
+    return tunnel;
+  }
+
+  // Degrees the weapon model is turned away from its rest pose.
+  float Tilt() const {
+    const platform::Quat rest = platform::RotationFromEuler(kRestEuler);
+    const platform::Quat now = model->transform.LocalRotation();
+    const float dot = std::fabs(glm::dot(rest, now));
+    return glm::degrees(2.0f * std::acos(std::fmin(dot, 1.0f)));
+  }
+};
+
+}  // namespace Korvane::testing
