@@ -56,7 +56,8 @@ void PillarGenerator::OnStart() {
     return;
   }
   for (int z = 0; z < slots; ++z) {
-    if (random->Value() <= treshold) {
+    // Written as "not greater", so a NaN threshold fills no slot.
+    if (!(random->Value() > treshold)) {
       continue;
     }
     platform::Transform& pillar = GetWorld().Copy(*Pillar, &Owner()).transform;
