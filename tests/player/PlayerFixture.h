@@ -3,10 +3,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combat/ProjectileController.h"
 #include "combat/WeaponController.h"
+#include "economy/FinishCapsule.h"
+#include "economy/FinishSlot.h"
+#include "economy/FinishSlotMultiplier.h"
 #include "main/FXManager.h"
 #include "main/GameData.h"
 #include "main/UIManager.h"
@@ -69,7 +73,7 @@ struct PlayerScene {
   platform::TemplateRef blast;
   platform::TemplateRef projectile;
 
-  PlayerScene() {
+  explicit PlayerScene(float frameTime = 1.0f / 60.0f) : world(frameTime) {
     world.AddSystem<platform::PhysicsWorld>();
     world.AddSystem<platform::ObjectPool>(world);
     world.AddSystem<platform::InputSystem>(input);
@@ -119,6 +123,35 @@ struct PlayerScene {
     }
     return count;
   }
+  // Log lines of this level that contain `fragment`.
+  int Logged(platform::LogLevel level, std::string_view fragment) {
+    int count = 0;
+    for (const auto& line : world.Log().Recent()) {
+      count += line.level == level && line.text.find(fragment) != std::string::npos ? 1 : 0;
+    }
+    return count;
+  }
+
+  // A finish area with its (hidden) high-score marker, and a row of one capsule.
+  struct Finish {
+    FinishSlotMultiplier* area;
+    SceneObject* table;
+    SceneObject* capsule;
+  };
+  Finish BuildFinish(int row) {
+    SceneObject& area = world.CreateObject("Finish");
+    area.transform.SetPosition({0.0f, 0.0f, 300.0f});
+    auto& multiplier = area.AddComponent<FinishSlotMultiplier>();
+    SceneObject& table = world.CreateObject("HighScoreTable", &area);
+    table.SetActive(false);
+    multiplier.highScoreTable = table;
+    SceneObject& slot = world.CreateObject("Row", &area);
+    slot.AddComponent<FinishSlot>().slotId = row;
+    SceneObject& capsule = Piece("Capsule", "Untagged", &slot);
+    capsule.AddComponent<FinishCapsule>();
+    return {&multiplier, &table, &capsule};
+  }
+
   int ShownRings(int model) const {
     int shown = 0;
     for (const SceneObject* ring : rings[static_cast<std::size_t>(model)]) {
