@@ -45,13 +45,13 @@ constexpr float kFarEnd = 43.0f;
 // Move puts the marker's local y here when a run beats the best row; it rests there too.
 constexpr float kMarkerRestY = -0.46f;
 
-// Rows rise in value from a light sky blue to a deep violet; the chosen capsule of each row
+// Rows rise in value from a sky blue to a deep violet; the chosen capsule of each row
 // takes GameData's gold instead.
-const std::vector<Color> kRowColors = {{0.45f, 0.82f, 0.97f, 1.0f}, {0.36f, 0.72f, 0.96f, 1.0f},
-                                       {0.3f, 0.6f, 0.95f, 1.0f},   {0.33f, 0.5f, 0.93f, 1.0f},
-                                       {0.42f, 0.42f, 0.91f, 1.0f}, {0.53f, 0.36f, 0.9f, 1.0f},
-                                       {0.64f, 0.31f, 0.88f, 1.0f}, {0.75f, 0.28f, 0.84f, 1.0f},
-                                       {0.85f, 0.27f, 0.76f, 1.0f}, {0.5f, 0.16f, 0.72f, 1.0f}};
+const std::vector<Color> kRowColors = {{0.24f, 0.64f, 0.9f, 1.0f},  {0.22f, 0.56f, 0.9f, 1.0f},
+                                       {0.24f, 0.48f, 0.9f, 1.0f},  {0.3f, 0.42f, 0.9f, 1.0f},
+                                       {0.38f, 0.37f, 0.88f, 1.0f}, {0.48f, 0.32f, 0.86f, 1.0f},
+                                       {0.58f, 0.28f, 0.84f, 1.0f}, {0.68f, 0.25f, 0.8f, 1.0f},
+                                       {0.78f, 0.24f, 0.72f, 1.0f}, {0.46f, 0.14f, 0.68f, 1.0f}};
 
 struct Looks {
   MaterialRef body = std::make_shared<platform::Material>("CapsuleBody", kRowColors.front());
