@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/player/PlayerFixture.h"
+
+namespace Korvane::PlayerController {
+namespace {
+
+using platform::LogLevel;
+using testing::PlayerScene;
+
+constexpr float kBarSeconds = 0.15f;
+// Long enough for the bar, the shrink and the grow of a level-up.
+constexpr float kSwapSeconds = 1.0f;
+
+float Fill(const PlayerScene& scene) {
+  return scene.player->imageWeaponProgressBar->FillAmount();
+}
+
+struct XpCase {
+  std::string name;
+  float startXp;
+  float gain;
+  int level;
+  float xp;
+  float fill;
+};
+
+class AddXp : public ::testing::TestWithParam<XpCase> {};
+
+TEST_P(AddXp, LevelsUpOncePerThresholdCoveredAndCarriesTheRest) {
+  const XpCase& c = GetParam();
+  PlayerScene scene;
+  scene.StartRun();
+  scene.player->currentXP = c.startXp;
+  scene.player->AddXp(c.gain);
+  EXPECT_EQ(scene.player->weaponLevel, 0);
+  scene.world.StepSeconds(kSwapSeconds);
+  EXPECT_EQ(scene.player->weaponLevel, c.level);
+  EXPECT_EQ(scene.player->playerLevel, c.level);
+  EXPECT_FLOAT_EQ(scene.player->currentXP, c.xp);
+  EXPECT_NEAR(Fill(scene), c.fill, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gains, AddXp,
+                         ::testing::Values(XpCase{"BelowTheThreshold", 2, 5, 0, 7, 0.7f},
+                                           XpCase{"OneLevel", 8, 5, 1, 3, 3.0f / 20.0f},
+                                           XpCase{"TwoLevelsInOneCheck", 8, 25, 2, 3, 0.1f}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(AddXp, ALevelUpSwapsTheModelAndFiresFromTheNewMuzzleOnceItHasGrown) {
+  PlayerScene scene;
+  scene.StartRun();
+  scene.player->power = 2.0f;
+  scene.player->AddXp(10.0f);
+  scene.world.StepSeconds(kBarSeconds);
+  ASSERT_EQ(scene.player->weaponLevel, 1);
+  EXPECT_FALSE(scene.weapon->playerIsCanFire);
+  EXPECT_TRUE(scene.models[1]->IsActiveSelf());
+  EXPECT_EQ(scene.player->currentWeapon.Get(), scene.models[1]);
+  EXPECT_EQ(scene.player->currentWeaponCircle.Get(), scene.models[1]->FindChild("Ring"));
+  EXPECT_EQ(scene.player->weaponPower->text, "3");
+  EXPECT_EQ(scene.ShownRings(1), 3);
+  EXPECT_EQ(scene.player->imageCurrentWeapon->sprite, "icon 1");
+  EXPECT_EQ(scene.player->imageTargetWeapon->sprite, "icon 2");
+
+  scene.world.StepSeconds(0.85f);
+  EXPECT_FALSE(scene.models[0]->IsActiveSelf());
+  EXPECT_EQ(scene.models[1]->transform.LocalScale(), platform::Vec3(0.5f));
+  EXPECT_TRUE(scene.weapon->playerIsCanFire);
+  EXPECT_EQ(scene.weapon->projectileSpawnPoint.Get(), scene.models[1]->FindChild("Muzzle"));
+}
+
+struct RingCase {
+  std::string name;
+  float power;
+  int rings;
+};
+
+class Rings : public ::testing::TestWithParam<RingCase> {};
+
+TEST_P(Rings, PowerPlusOneRingsAtMostNine) {
+  PlayerScene scene;
+  scene.player->power = GetParam().power;
+  scene.Start();
+  EXPECT_EQ(scene.ShownRings(0), GetParam().rings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Powers, Rings,
+                         ::testing::Values(RingCase{"Zero", 0.0f, 1},
+                                           RingCase{"TwoPointSeven", 2.7f, 3},
+                                           RingCase{"EightPointFive", 8.5f, 9},
+                                           RingCase{"Twenty", 20.0f, 9}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(WeaponCirlceAnimation, NeverHidesARingAndLevelsAboveFourUseTheLastStack) {
+  PlayerScene scene;
+  scene.player->power = 4.0f;
+  scene.Start();
+  scene.player->power = 1.0f;
+  scene.player->WeaponCirlceAnimation();
+  EXPECT_EQ(scene.ShownRings(0), 5);
+  scene.player->weaponLevel = 7;
+  scene.player->WeaponCirlceAnimation();
+  EXPECT_EQ(scene.ShownRings(4), 2);
+}
+
+struct IconCase {
+  std::string name;
+  int level;
+  std::string current;
+  std::string next;
+};
+
+class Icons : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(Icons, TheNextWeaponIconStopsAtIconFour) {
+  PlayerScene scene;
+  scene.player->weaponLevel = GetParam().level;
+  scene.Start();
+  EXPECT_EQ(scene.player->imageCurrentWeapon->sprite, GetParam().current);
+  EXPECT_EQ(scene.player->imageTargetWeapon->sprite, GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Icons,
+                         ::testing::Values(IconCase{"Zero", 0, "icon 0", "icon 1"},
+                                           IconCase{"Three", 3, "icon 3", "icon 4"},
+                                           IconCase{"Four", 4, "icon 4", "icon 4"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(AddXp, StoreCensoredAddsNothingAndShowsNoModel) {
+  PlayerScene scene;
+  scene.world.Remote().Set("StoreCensor", "true");
+  scene.StartRun();
+  scene.player->currentXP = 8.0f;
+  scene.player->AddXp(25.0f);
+  scene.player->TurnOnWeapon();
+  scene.world.StepSeconds(kSwapSeconds);
+  EXPECT_FLOAT_EQ(scene.player->currentXP, 8.0f);
+  EXPECT_EQ(scene.player->weaponLevel, 0);
+  EXPECT_FALSE(scene.player->currentWeapon.IsHeld());
+  EXPECT_FLOAT_EQ(Fill(scene), 0.0f);
+}
+
+TEST(AddXp, TheLastWeaponStaysWithAFullBar) {
+  PlayerScene scene;
+  scene.player->weaponLevel = 3;
+  scene.player->playerLevel = 3;
+  scene.StartRun();
+  scene.player->AddXp(200.0f);
+  scene.world.StepSeconds(kSwapSeconds);
+  EXPECT_EQ(scene.player->weaponLevel, 4);
+  EXPECT_EQ(scene.player->playerLevel, 4);
+  EXPECT_FLOAT_EQ(scene.player->currentXP, 160.0f);
+  EXPECT_FLOAT_EQ(Fill(scene), 1.0f);
+  EXPECT_EQ(scene.player->currentWeapon.Get(), scene.models[4]);
+  EXPECT_EQ(scene.player->imageCurrentWeapon->sprite, "icon 4");
+
+  scene.player->AddXp(100.0f);
+  scene.world.StepSeconds(kSwapSeconds);
+  EXPECT_EQ(scene.player->weaponLevel, 4);
+  EXPECT_FLOAT_EQ(Fill(scene), 1.0f);
+  EXPECT_EQ(scene.world.Log().Count(LogLevel::Error), 0u);
+}
+
+struct ThresholdCase {
+  std::string name;
+  std::vector<float> table;
+};
+
+class UnreachableThreshold : public ::testing::TestWithParam<ThresholdCase> {};
+
+TEST_P(UnreachableThreshold, NoLevelUpAFullBarAndOneWarning) {
+  PlayerScene scene;
+  scene.data->weaponTargetXP = GetParam().table;
+  scene.StartRun();
+  for (int i = 0; i < 3; ++i) {
+    scene.player->AddXp(5.0f);
+    scene.world.StepSeconds(kBarSeconds);
+  }
+  EXPECT_EQ(scene.player->weaponLevel, 0);
+  EXPECT_FLOAT_EQ(scene.player->currentXP, 15.0f);
+  EXPECT_FLOAT_EQ(Fill(scene), 1.0f);
+  EXPECT_EQ(scene.Logged(LogLevel::Warning, "weaponTargetXP"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, UnreachableThreshold,
+                         ::testing::Values(ThresholdCase{"Zero", {0.0f, 20.0f}},
+                                           ThresholdCase{"Negative", {-5.0f, 20.0f}},
+                                           ThresholdCase{"Missing", {}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(WeaponProgression, ShortTablesAndStacksAreSkippedWithAWarning) {
+  PlayerScene scene;
+  scene.data->weaponsIcon = {"icon 0"};
+  scene.player->weapon_0_CircleStack.resize(2);
+  scene.player->power = 5.0f;
+  scene.Start();
+  EXPECT_EQ(scene.player->imageCurrentWeapon->sprite, "icon 0");
+  EXPECT_EQ(scene.player->imageTargetWeapon->sprite, "");
+  EXPECT_EQ(scene.ShownRings(0), 2);
+  EXPECT_EQ(scene.Logged(LogLevel::Warning, "weaponsIcon has no entry 1"), 1);
+  EXPECT_EQ(scene.Logged(LogLevel::Warning, "holds 2 rings; 6 are asked for"), 1);
+
+  scene.player->weaponLevel = 9;
+  scene.player->TurnOnWeapon();
+  EXPECT_EQ(scene.Logged(LogLevel::Warning, "the weapon models has no entry 9"), 1);
+  scene.player->weaponLevel = -1;
+  scene.player->WeaponCirlceAnimation();
+  EXPECT_EQ(scene.Logged(LogLevel::Warning, "weapon level -1 has no ring stack"), 1);
+  EXPECT_EQ(scene.world.Log().Count(LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace Korvane::PlayerController
