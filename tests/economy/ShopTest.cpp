@@ -103,5 +103,24 @@ TEST(Shop, ThePressesBuyAndAskForAnAd) {
             FireRangeUpgrade()->defaultUpgradeData.front().Value);
 }
 
+TEST(Shop, StoreCensorHidesItWithTheUpgradeGroup) {
+  platform::testing::TestWorld world;
+  world.Remote().Set("StoreCensor", "true");
+  world.AddSystem<platform::UiSystem>(world);
+  world.AddSystem<platform::TweenEngine>();
+  platform::SceneObject* button = nullptr;
+  {
+    platform::World::BuildScope scope(world);
+    platform::SceneObject& canvas = world.CreateObject("HUD");
+    platform::UiCanvas::AddTo(canvas);
+    platform::SceneObject& group = world.CreateObject("UpgradeButtons", &canvas);
+    group.AddComponent<platform::ScreenRect>();
+    button = &BuildShop(world, group).fireRate.Owner();
+    world.CreateObject("GameData").AddComponent<Main::GameData>().upgradeBtn = group;
+  }
+  world.Step(1);
+  EXPECT_FALSE(button->IsActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace Korvane::Content

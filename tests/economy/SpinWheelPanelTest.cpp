@@ -11,9 +11,12 @@
 namespace Korvane::Content {
 namespace {
 
+// Built inside the hidden success panel, which the end of the run shows.
 TEST(SpinWheelPanel, OneTurnShowsEverySegmentAndTheClaimPaysWhatItShows) {
   testing::ShopScreen screen;
+  screen.panel->SetActive(false);
   const SpinWheelPanel panel = BuildSpinWheelPanel(screen.world, *screen.panel);
+  screen.panel->SetActive(true);
   screen.data->Money(100);
   screen.data->SetInitials();
   screen.data->AddMoney(60);
