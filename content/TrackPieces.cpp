@@ -73,7 +73,7 @@ constexpr int kCheckerColumns = 10;
 struct Palette {
   MaterialRef road = Make("Road", {0.55f, 0.57f, 0.61f, 1.0f});
   MaterialRef laneMark = Make("LaneMark", {0.96f, 0.96f, 0.92f, 1.0f});
-  MaterialRef curb = Make("Curb", {0.92f, 0.3f, 0.28f, 1.0f});
+  MaterialRef curb = Make("Curb", {0.4f, 0.42f, 0.48f, 1.0f});
   MaterialRef danger = Make("Danger", {0.93f, 0.22f, 0.2f, 1.0f});
   MaterialRef dangerDark = Make("DangerDark", {0.6f, 0.1f, 0.12f, 1.0f});
   MaterialRef steel = Make("Steel", {0.78f, 0.8f, 0.85f, 1.0f});
