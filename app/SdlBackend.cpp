@@ -35,9 +35,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& whyNot, PixelSize wind
   // Without a display SDL's Wayland and X11 probes print errors of their own, and SDL falls back
   // to a window nobody can see; unless a driver is asked for (SDL_VIDEODRIVER), nothing is
   // tried at all.
-  const bool driverAsked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-  if (!driverAsked && SDL_getenv("DISPLAY") == nullptr &&
-      SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+  const auto isSet = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  const bool driverAsked = isSet("SDL_VIDEODRIVER");
+  if (!driverAsked && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
     whyNot = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
