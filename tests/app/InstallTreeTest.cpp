@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "ProgramRun.h"
 
@@ -14,11 +15,21 @@ using ::testing::HasSubstr;
 using testing::ProgramRun;
 using testing::Quoted;
 
+// A copy of the program is tens of megabytes: it goes once the test is done.
+struct RemovedAtEnd {
+  std::filesystem::path folder;
+  ~RemovedAtEnd() {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+  }
+};
+
 // The build installed with cmake --install under a fresh prefix runs from there, with the
 // assets installed beside it or the ones --assets-dir names, and says where it looked when
 // they are gone.
 TEST(InstallTreeTest, RunsFromItsPrefixWithTheAssetsBesideItOrTheGivenOnes) {
   const auto prefix = FreshFolder("install");
+  const RemovedAtEnd removed{prefix};
   const ProgramRun install =
       ProgramRun::Shell(Quoted(KORVANE_CMAKE) + " --install " + Quoted(KORVANE_BUILD_TREE) +
                         " --prefix " + Quoted(prefix) + " 2>&1");
