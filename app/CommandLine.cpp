@@ -1,13 +1,18 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
+
+#include "app/DecimalNumber.h"
 
 namespace app {
 
 namespace {
+
+constexpr std::uint64_t kMostFrames = 100'000'000;
 
 // KEY=VALUE with a key that is not empty; the value may be.
 std::string CheckOverride(const std::string& text) {
@@ -18,11 +23,17 @@ std::string CheckOverride(const std::string& text) {
   return {};
 }
 
-// Digits only: a minus sign would wrap around in the unsigned seed.
-std::string CheckSeed(const std::string& text) {
-  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
-                                                   [](char c) { return c >= '0' && c <= '9'; });
-  return digits ? std::string{} : "expected a whole number from 0, got '" + text + "'";
+// An empty folder name would silently mean the default folder.
+std::string CheckFolder(const std::string& text) {
+  return text.empty() ? "expected a folder, got an empty text" : std::string{};
+}
+
+CLI::Validator Decimal(std::uint64_t lowest, std::uint64_t highest) {
+  return CLI::Validator(
+      [lowest, highest](const std::string& text) {
+        return DecimalNumber::Read(text, lowest, highest).problem;
+      },
+      "");
 }
 
 }  // namespace
@@ -34,32 +45,48 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   cli.get_formatter()->column_width(30);
 
   bool headless = false;
+  std::string frames;
+  std::string seed;
   auto* headlessFlag = cli.add_flag(
       "--headless", headless, "Run without a window at fixed 60 Hz steps, print a summary, exit");
   auto* screenshot = cli.add_option("--screenshot", options.screenshotFile,
                                     "Render offscreen (no display needed) and write a PNG")
                          ->type_name("FILE");
   screenshot->excludes(headlessFlag);
-  cli.add_option("--frames", options.frames,
+  cli.add_option("--frames", frames,
                  "Frames to run with --headless (default 600) or --screenshot (default 90)")
       ->type_name("N")
-      ->check(CLI::Range(1, 100'000'000).description(""));
+      ->check(Decimal(1, kMostFrames));
   cli.add_option("--data-dir", options.dataFolder,
-                 "Folder for saved progress and settings (default: the user's data folder)")
-      ->type_name("DIR");
+                 "Folder for saved progress and settings (default: $XDG_DATA_HOME/korvane or "
+                 "~/.local/share/korvane)")
+      ->type_name("DIR")
+      ->check(CLI::Validator(CheckFolder, ""));
+  cli.add_option("--assets-dir", options.assetsFolder,
+                 "Folder of the game's data files (default: share/korvane/assets beside the "
+                 "program's folder)")
+      ->type_name("DIR")
+      ->check(CLI::Validator(CheckFolder, ""));
   cli.add_option("--remote", options.remoteOverrides,
                  "Override a remote-config value; repeatable, e.g. --remote Debugger=true")
       ->type_name("KEY=VALUE")
       ->check(CLI::Validator(CheckOverride, ""));
-  cli.add_option("--seed", options.seed, "Seed of the game's random numbers, for repeatable runs")
+  cli.add_option("--seed", seed, "Seed of the game's random numbers, for repeatable runs")
       ->type_name("N")
-      ->check(CLI::Validator(CheckSeed, ""));
+      ->check(Decimal(0, std::numeric_limits<std::uint64_t>::max()));
   cli.add_flag("--debug", options.debug, "Open the debug console from the start");
 
   try {
     cli.parse(static_cast<int>(arguments.size()), arguments.data());
   } catch (const CLI::ParseError& error) {
     return {.options = std::nullopt, .exitCode = cli.exit(error, out, err)};
+  }
+  // The checks above have read both numbers already; these reads cannot fail.
+  if (!frames.empty()) {
+    options.frames = static_cast<int>(*DecimalNumber::Read(frames, 1, kMostFrames).value);
+  }
+  if (!seed.empty()) {
+    options.seed = DecimalNumber::Read(seed, 0, std::numeric_limits<std::uint64_t>::max()).value;
   }
   if (headless) {
     options.mode = ProgramOptions::Mode::Headless;

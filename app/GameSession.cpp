@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "app/KnownRemoteKeys.h"
 #include "app/MixerVolume.h"
 #include "app/RumbleHaptics.h"
 #include "app/SynthSoundOutput.h"
@@ -19,6 +20,10 @@
 namespace app {
 
 GameSession::GameSession(const ProgramOptions& options, const ProgramServices& services) {
+  world_.Log().AddSink([&counts = counts_](platform::LogLevel level, std::string_view) {
+    counts.warnings += level == platform::LogLevel::Warning ? 1 : 0;
+    counts.errors += level == platform::LogLevel::Error ? 1 : 0;
+  });
   world_.Log().SetLevel(options.debug ? platform::LogLevel::Debug : platform::LogLevel::Info);
   // What only the program can offer; the game's installer leaves these alone.
   world_.SetService(std::make_shared<platform::ScreenFlash>());
@@ -28,12 +33,17 @@ GameSession::GameSession(const ProgramOptions& options, const ProgramServices& s
   }
 
   const platform::DataFolder folder = platform::DataFolder::Locate(options.dataFolder);
-  folder.Create();
+  world_.Log().Info("assets: {}; saved data: {}", options.assetsFolder.string(),
+                    folder.Path().string());
   Korvane::Content::GameOptions game;
+  game.assetsFolder = options.assetsFolder;
   game.preferences = std::make_shared<platform::SqlitePreferenceStore>(folder);
+  const std::filesystem::path remoteDefaults =
+      game.assetsFolder / platform::LayeredRemoteConfig::kFileName;
   game.remote = std::make_shared<platform::LayeredRemoteConfig>(
-      game.assetsFolder / platform::LayeredRemoteConfig::kFileName,
-      folder.File(platform::LayeredRemoteConfig::kFileName), options.remoteOverrides);
+      remoteDefaults, folder.File(platform::LayeredRemoteConfig::kFileName),
+      options.remoteOverrides);
+  KnownRemoteKeys::Read(remoteDefaults).WarnAboutUnknown(options.remoteOverrides);
   game.analytics = std::make_shared<platform::JsonLinesAnalytics>(folder);
   game.haptics = std::make_shared<RumbleHaptics>(services.backend);
   if (services.mixer != nullptr) {

@@ -26,14 +26,21 @@ struct ProgramServices {
 };
 
 // The game as the program runs it: the game installed on a world with the program's devices,
-// the saved data of the data folder, the remote config with its command-line overrides and
-// the seeded random numbers, booted into its first scene (which loads the game scene). Everything
-// the program lends must outlive the session.
+// the assets and saved data of the options' folders, the remote config with its command-line
+// overrides and the seeded random numbers, booted into its first scene (which loads the game
+// scene). Everything the program lends must outlive the session.
 class GameSession {
  public:
+  // Warnings and errors of the world's log, counted from its first line.
+  struct LogCounts {
+    std::size_t warnings = 0;
+    std::size_t errors = 0;
+  };
+
   GameSession(const ProgramOptions& options, const ProgramServices& services);
 
   platform::World& World() { return world_; }
+  const LogCounts& Counts() const { return counts_; }
   const std::shared_ptr<platform::ScriptedInputBackend>& Input() const { return input_; }
   const ScreenSpace& Screen() const { return screen_; }
   // The game's screen follows the window (in points).
@@ -44,6 +51,7 @@ class GameSession {
   std::shared_ptr<platform::ScriptedInputBackend> input_ =
       std::make_shared<platform::ScriptedInputBackend>();
   platform::World world_;
+  LogCounts counts_;
 };
 
 }  // namespace app

@@ -17,12 +17,6 @@ int HeadlessRun::Run(std::ostream& out) {
   GameSession session(
       options_, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
   platform::World& world = session.World();
-  std::size_t warnings = 0;
-  std::size_t errors = 0;
-  world.Log().AddSink([&warnings, &errors](platform::LogLevel level, std::string_view) {
-    warnings += level == platform::LogLevel::Warning ? 1 : 0;
-    errors += level == platform::LogLevel::Error ? 1 : 0;
-  });
 
   const int frames = options_.FramesToRun();
   const auto started = std::chrono::steady_clock::now();
@@ -35,9 +29,11 @@ int HeadlessRun::Run(std::ostream& out) {
   fmt::print(out, "headless: {} frames, {:.1f} s of game time in {:.2f} s ({:.0f} frames/s)\n",
              frames, world.Time().gameTime, elapsed.count(),
              elapsed.count() > 0.0 ? frames / elapsed.count() : 0.0);
-  fmt::print(out, "scene {} \"{}\": {} objects; {} warnings, {} errors\n", scene,
+  const GameSession::LogCounts& counts = session.Counts();
+  fmt::print(out, "scene {} \"{}\": {} objects; {} warning{}, {} error{}\n", scene,
              world.Scenes().Contains(scene) ? world.Scenes().At(scene).name : "-",
-             world.ObjectCount(), warnings, errors);
+             world.ObjectCount(), counts.warnings, counts.warnings == 1 ? "" : "s", counts.errors,
+             counts.errors == 1 ? "" : "s");
   for (const auto* machine : world.FindComponentsInScene<Korvane::Tools::States::StateMachine>()) {
     fmt::print(out, "state of {}: {}\n", machine->Owner().name, machine->CurrentStateName());
   }

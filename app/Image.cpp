@@ -3,11 +3,47 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <system_error>
 
 #include "app/Gl.h"
 #include "platform/core/Log.h"
 
 namespace app {
+
+namespace {
+
+std::string LastSystemError() {
+  return std::error_code(errno, std::generic_category()).message();
+}
+
+// Every byte written and the file closed, or why not: a full disk shows only at the write or
+// at the close that flushes it.
+std::string WriteWholeFile(const std::filesystem::path& file,
+                           const std::vector<unsigned char>& bytes) {
+  std::FILE* stream = std::fopen(file.c_str(), "wb");
+  if (stream == nullptr) {
+    return LastSystemError();
+  }
+  std::string problem;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) {
+    problem = LastSystemError();
+  }
+  if (std::fclose(stream) != 0 && problem.empty()) {
+    problem = LastSystemError();
+  }
+  return problem;
+}
+
+void Append(void* bytes, void* data, int size) {
+  auto& out = *static_cast<std::vector<unsigned char>*>(bytes);
+  const auto* first = static_cast<const unsigned char*>(data);
+  out.insert(out.end(), first, first + size);
+}
+
+}  // namespace
 
 Image Image::ReadFramebuffer(PixelSize size) {
   Image image;
@@ -37,8 +73,15 @@ bool Image::WritePng(const std::filesystem::path& file) const {
     platform::LogError("screenshot {}: nothing was drawn", file.string());
     return false;
   }
-  if (stbi_write_png(file.c_str(), size.width, size.height, 4, rgba.data(), size.width * 4) == 0) {
-    platform::LogError("screenshot {}: the file cannot be written", file.string());
+  // Encoded in memory first: stb's own file writer checks neither the writes nor the close.
+  std::vector<unsigned char> png;
+  if (stbi_write_png_to_func(Append, &png, size.width, size.height, 4, rgba.data(),
+                             size.width * 4) == 0) {
+    platform::LogError("screenshot {}: the picture cannot be encoded", file.string());
+    return false;
+  }
+  if (const std::string problem = WriteWholeFile(file, png); !problem.empty()) {
+    platform::LogError("screenshot {}: the file cannot be written: {}", file.string(), problem);
     return false;
   }
   return true;

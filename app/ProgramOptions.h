@@ -20,8 +20,10 @@ struct ProgramOptions {
   // Frames to run in the headless and screenshot modes; empty: the mode's default.
   std::optional<int> frames;
   std::filesystem::path screenshotFile;
-  // Empty: the user's data folder.
+  // Empty: the user's data folder. Once the program has settled its folders, both are set.
   std::filesystem::path dataFolder;
+  // Empty: share/korvane/assets beside the program's folder.
+  std::filesystem::path assetsFolder;
   std::vector<std::string> remoteOverrides;
   std::optional<std::uint64_t> seed;
   bool debug = false;

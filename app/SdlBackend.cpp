@@ -31,16 +31,26 @@ SDL_Window* CreateWindow(PixelSize size, bool multisample) {
 
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-    platform::LogError("window: {}", SDL_GetError());
+std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& whyNot, PixelSize windowSize) {
+  // Without a display SDL's Wayland and X11 probes print errors of their own, and SDL falls back
+  // to a window nobody can see; unless a driver is asked for (SDL_VIDEODRIVER), nothing is
+  // tried at all.
+  const auto isSet = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  const bool driverAsked = isSet("SDL_VIDEODRIVER");
+  if (!driverAsked && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    whyNot = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
-  // With no display SDL falls back to a window nobody can see; unless that was asked for
-  // (SDL_VIDEODRIVER), there is no window to be had.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    whyNot = SDL_GetError();
+    return nullptr;
+  }
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-    platform::LogError("window: no display here");
+  if (!driverAsked && (driver == "offscreen" || driver == "dummy")) {
+    whyNot = "no display";
     SDL_Quit();
     return nullptr;
   }
@@ -55,7 +65,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize) {
     context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
   }
   if (context == nullptr) {
-    platform::LogError("window: no OpenGL 3.3 core context: {}", SDL_GetError());
+    whyNot = fmt::format("no OpenGL 3.3 core context: {}", SDL_GetError());
     if (window != nullptr) {
       SDL_DestroyWindow(window);
     }

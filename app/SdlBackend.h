@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Backend.h"
@@ -15,8 +16,10 @@ class SdlBackend final : public Backend {
  public:
   static constexpr PixelSize kDefaultWindow{540, 960};
 
-  // Null, with a logged error, when there is no display or no OpenGL 3.3 core.
-  static std::unique_ptr<SdlBackend> Open(PixelSize windowSize = kDefaultWindow);
+  // Null when there is no display or no OpenGL 3.3 core, with the reason in `whyNot`; nothing
+  // is printed, so the program's own message is the only one.
+  static std::unique_ptr<SdlBackend> Open(std::string& whyNot,
+                                          PixelSize windowSize = kDefaultWindow);
   ~SdlBackend() override;
 
   std::string Description() const override;

@@ -1,6 +1,8 @@
 #include "app/WindowRun.h"
 
 #include <chrono>
+#include <ostream>
+#include <string>
 #include <thread>
 
 #include "app/AudioMixer.h"
@@ -23,13 +25,15 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-int WindowRun::Run() {
+int WindowRun::Run(std::ostream& err) {
   // The sounds and the mixer outlive the backend: its audio thread reads them until it closes.
   const SoundBank sounds;
   AudioMixer mixer;
-  std::unique_ptr<SdlBackend> backend = SdlBackend::Open();
+  std::string whyNot;
+  std::unique_ptr<SdlBackend> backend = SdlBackend::Open(whyNot);
   if (backend == nullptr) {
-    platform::LogError("no window can be opened here; try --headless or --screenshot FILE");
+    err << "korvane: no window can be opened here (" << whyNot
+        << "); try --headless or --screenshot FILE\n";
     return 1;
   }
   backend->StartAudio(mixer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 
 #include "app/BackendListener.h"
 #include "app/ProgramOptions.h"
@@ -15,8 +16,9 @@ class GameSession;
 class WindowRun {
  public:
   explicit WindowRun(const ProgramOptions& options) : options_(options) {}
-  // The exit code: 1 when no window can be opened (no display), 0 when the player closes it.
-  int Run();
+  // The exit code: 1 when no window can be opened (no display), with the reason on `err`; 0
+  // when the player closes it.
+  int Run(std::ostream& err);
 
  private:
   void HandleKey(ProgramKey key, GameSession& session, DebugOverlay& overlay, DrawSystem& draw);

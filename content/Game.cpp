@@ -41,10 +41,6 @@ void AddSystemOnce(platform::World& world, Args&&... args) {
 
 }  // namespace
 
-std::filesystem::path DefaultAssetsFolder() {
-  return KORVANE_ASSETS_DIR;
-}
-
 void InstallGame(platform::World& world, const GameOptions& options) {
   if (world.Scenes().Count() != 0) {
     world.Log().Error(
@@ -75,8 +71,12 @@ void InstallGame(platform::World& world, const GameOptions& options) {
   AddSystemOnce<platform::CameraDirector>(world);
 
   RegisterLevelPieces(world.Resources());
-  Tools::LevelEditor::AddLevelFolder(world.Resources(), options.assetsFolder / "levels",
-                                     kLevelFolder);
+  if (options.assetsFolder.empty()) {
+    world.Log().Error("The game is installed without an assets folder, so it has no levels");
+  } else {
+    Tools::LevelEditor::AddLevelFolder(world.Resources(), options.assetsFolder / "levels",
+                                       kLevelFolder);
+  }
 
   world.Scenes().Add("Boot", BuildBootScene);
   world.Scenes().Add("Game", BuildGameScene);

@@ -19,15 +19,14 @@ namespace Korvane::Content {
 inline constexpr int kBootScene = 0;
 inline constexpr int kGameScene = 1;
 
-// The folder of the game's data files in the source tree.
-std::filesystem::path DefaultAssetsFolder();
-
 // What the program (or a test) brings to the game. A service left empty keeps the one the
 // world already has, or gets the game's default: progress kept in memory, the built-in
 // remote defaults, analytics kept in memory, and logging stand-ins for vibration, volume and
 // the debug console.
 struct GameOptions {
-  std::filesystem::path assetsFolder = DefaultAssetsFolder();
+  // The folder of the game's data files (levels/, remote_config.json). The program finds it
+  // beside itself or takes --assets-dir; tests give the source tree's.
+  std::filesystem::path assetsFolder{};
   std::shared_ptr<platform::PreferenceStore> preferences{};
   std::shared_ptr<platform::RemoteConfig> remote{};
   std::shared_ptr<platform::Analytics> analytics{};
@@ -46,7 +45,8 @@ struct GameOptions {
 // services, the engine systems (input, UI, tweens, cameras) unless the world has them, the
 // level piece templates and the layouts of `assetsFolder`/levels in the resources, and the boot
 // scene (index 0) and game scene (index 1) in the build list. A world that already has scenes
-// is refused with an error.
+// is refused with an error; without an assets folder the game installs with no levels and an
+// error.
 void InstallGame(platform::World& world, const GameOptions& options = {});
 
 }  // namespace Korvane::Content

@@ -145,6 +145,8 @@ int AddLevelFolder(platform::ResourceStore& resources, const std::filesystem::pa
                            entry.path().string());
     }
   }
+  // The one place the two numberings meet: files count from 1 as the HUD shows levels, the
+  // level manager's resource index from 0 (docs/level_layout.md).
   for (const auto& [number, file] : files) {
     resources.Add(fmt::format("{}/Level {}", resourceFolder, number - 1),
                   ReadLevelDataFile(file, resources));

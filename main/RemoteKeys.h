@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace Korvane::Main::RemoteKeys {
@@ -12,5 +13,9 @@ inline constexpr std::string_view kRemoteListExampleDefault = "1*2*3*3*4";
 inline constexpr std::string_view kRemoteStringExample = "RemoteStringExample";
 inline constexpr std::string_view kRemoteStringExampleDefault = "Text from remote";
 inline constexpr std::string_view kRemoteBoolExample = "RemoteBoolExample";  // default false
+
+// Every key above: the program warns about a --remote key outside these and the defaults file.
+inline constexpr std::array kAll{kStoreCensor, kDebugger, kRemoteListExample, kRemoteStringExample,
+                                 kRemoteBoolExample};
 
 }  // namespace Korvane::Main::RemoteKeys

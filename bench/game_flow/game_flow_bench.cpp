@@ -23,7 +23,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void BootedGame(platform::testing::TestWorld& world) {
   world.Preferences().SetInt(Korvane::Main::PreferenceKeys::kFPS, 1);
-  Korvane::Content::InstallGame(world);
+  Korvane::Content::InstallGame(world, {.assetsFolder = KORVANE_ASSETS_DIR});
   world.Step(5);
 }
 

@@ -33,6 +33,7 @@ struct OffscreenGame {
     }
     renderer = std::make_unique<app::Renderer>();
     app::ProgramOptions options;
+    options.assetsFolder = KORVANE_ASSETS_DIR;
     options.dataFolder = dataFolder;
     session = std::make_unique<app::GameSession>(
         options, app::ProgramServices{

@@ -38,6 +38,7 @@ TEST(SoundBankTest, EverySoundIsAudibleInRangeAndEndsWithoutAClick) {
 
 TEST(SoundBankTest, HoldsEverySoundTheGamesFeedbackNames) {
   ProgramOptions options;
+  options.assetsFolder = KORVANE_ASSETS_DIR;
   options.dataFolder =
       std::filesystem::path(::testing::TempDir()) / ("korvane-sounds-" + std::to_string(getpid()));
   HeadlessBackend backend;

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,51 +12,124 @@
 namespace app {
 namespace {
 
-CommandLine::Result Parse(std::vector<const char*> words) {
+using ::testing::HasSubstr;
+
+struct Parsed {
+  CommandLine::Result result;
+  std::string errors;
+};
+
+Parsed Parse(std::vector<const char*> words) {
   words.insert(words.begin(), "korvane");
   std::ostringstream out;
   std::ostringstream err;
-  return CommandLine::Parse(words, out, err);
+  CommandLine::Result result = CommandLine::Parse(words, out, err);
+  return {.result = std::move(result), .errors = err.str()};
 }
 
 TEST(CommandLineTest, ModesAndTheirFrameCounts) {
   struct Case {
+    const char* name;
     std::vector<const char*> words;
     ProgramOptions::Mode mode;
     int frames;
   };
   const Case cases[] = {
-      {{}, ProgramOptions::Mode::Window, ProgramOptions::kHeadlessFrames},
-      {{"--headless"}, ProgramOptions::Mode::Headless, ProgramOptions::kHeadlessFrames},
-      {{"--headless", "--frames", "30"}, ProgramOptions::Mode::Headless, 30},
-      {{"--screenshot", "a.png"},
+      {"Window", {}, ProgramOptions::Mode::Window, ProgramOptions::kHeadlessFrames},
+      {"Headless", {"--headless"}, ProgramOptions::Mode::Headless, ProgramOptions::kHeadlessFrames},
+      {"HeadlessFrames", {"--headless", "--frames", "30"}, ProgramOptions::Mode::Headless, 30},
+      {"Screenshot",
+       {"--screenshot", "a.png"},
        ProgramOptions::Mode::Screenshot,
        ProgramOptions::kScreenshotFrames},
-      {{"--screenshot", "a.png", "--frames", "5"}, ProgramOptions::Mode::Screenshot, 5},
+      {"ScreenshotFrames",
+       {"--screenshot", "a.png", "--frames", "5"},
+       ProgramOptions::Mode::Screenshot,
+       5},
   };
   for (const Case& c : cases) {
-    const CommandLine::Result result = Parse(c.words);
-    ASSERT_TRUE(result.options.has_value());
-    EXPECT_EQ(result.options->mode, c.mode);
-    EXPECT_EQ(result.options->FramesToRun(), c.frames);
+    SCOPED_TRACE(c.name);
+    const Parsed parsed = Parse(c.words);
+    ASSERT_TRUE(parsed.result.options.has_value()) << parsed.errors;
+    EXPECT_EQ(parsed.result.options->mode, c.mode);
+    EXPECT_EQ(parsed.result.options->FramesToRun(), c.frames);
   }
 }
 
 TEST(CommandLineTest, KeepsOverridesSeedAndFolders) {
-  const CommandLine::Result result =
+  const Parsed parsed =
       Parse({"--headless", "--remote", "Debugger=true", "--remote", "Empty=", "--seed",
-             "18446744073709551615", "--data-dir", "/tmp/k", "--debug"});
-  ASSERT_TRUE(result.options.has_value());
-  EXPECT_EQ(result.options->remoteOverrides, (std::vector<std::string>{"Debugger=true", "Empty="}));
-  EXPECT_EQ(result.options->seed, 18446744073709551615ull);
-  EXPECT_EQ(result.options->dataFolder, "/tmp/k");
-  EXPECT_TRUE(result.options->debug);
+             "18446744073709551615", "--data-dir", "/tmp/k", "--assets-dir", "/opt/a", "--debug"});
+  ASSERT_TRUE(parsed.result.options.has_value()) << parsed.errors;
+  const ProgramOptions& options = *parsed.result.options;
+  EXPECT_EQ(options.remoteOverrides, (std::vector<std::string>{"Debugger=true", "Empty="}));
+  EXPECT_EQ(options.seed, 18446744073709551615ull);
+  EXPECT_EQ(options.dataFolder, "/tmp/k");
+  EXPECT_EQ(options.assetsFolder, "/opt/a");
+  EXPECT_TRUE(options.debug);
+}
+
+// Numbers are whole decimal numbers: a leading zero is no octal prefix, and nothing is
+// clamped into range.
+TEST(CommandLineTest, ReadsNumbersInDecimalAndRefusesTheRestByName) {
+  struct Case {
+    const char* name;
+    const char* option;
+    const char* text;
+    std::optional<std::uint64_t> value;  // empty: refused
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"SeedLeadingZero", "--seed", "010", 10, nullptr},
+      {"SeedNine", "--seed", "09", 9, nullptr},
+      {"SeedZero", "--seed", "0", 0, nullptr},
+      {"SeedHighest", "--seed", "18446744073709551615", 18446744073709551615ull, nullptr},
+      {"SeedOnePastHighest", "--seed", "18446744073709551616", std::nullopt,
+       "--seed: 18446744073709551616 is out of range (0 to 18446744073709551615)"},
+      {"SeedFarPastHighest", "--seed", "99999999999999999999999", std::nullopt,
+       "is out of range (0 to 18446744073709551615)"},
+      {"SeedNegative", "--seed", "-3", std::nullopt, "'-3' is not a number"},
+      {"SeedHex", "--seed", "0x10", std::nullopt, "'0x10' is not a number"},
+      {"SeedPlus", "--seed", "+5", std::nullopt, "'+5' is not a number"},
+      {"SeedEmpty", "--seed", "", std::nullopt, "'' is not a number"},
+      {"FramesLeadingZero", "--frames", "010", 10, nullptr},
+      {"FramesWord", "--frames", "ten", std::nullopt, "--frames: 'ten' is not a number"},
+      {"FramesFraction", "--frames", "2.5", std::nullopt, "'2.5' is not a number"},
+      {"FramesZero", "--frames", "0", std::nullopt, "0 is out of range (1 to 100000000)"},
+      {"FramesTooMany", "--frames", "100000001", std::nullopt,
+       "100000001 is out of range (1 to 100000000)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Parsed parsed = Parse({"--headless", c.option, c.text});
+    if (!c.value.has_value()) {
+      EXPECT_FALSE(parsed.result.options.has_value());
+      EXPECT_NE(parsed.result.exitCode, 0);
+      EXPECT_THAT(parsed.errors, HasSubstr(c.refusal));
+      continue;
+    }
+    ASSERT_TRUE(parsed.result.options.has_value()) << parsed.errors;
+    const ProgramOptions& options = *parsed.result.options;
+    EXPECT_EQ(std::string(c.option) == "--seed" ? options.seed.value_or(~0ull)
+                                                : static_cast<std::uint64_t>(options.FramesToRun()),
+              *c.value);
+  }
+}
+
+TEST(CommandLineTest, RefusesAnEmptyFolderName) {
+  for (const char* option : {"--data-dir", "--assets-dir"}) {
+    SCOPED_TRACE(option);
+    const Parsed parsed = Parse({"--headless", option, ""});
+    EXPECT_FALSE(parsed.result.options.has_value());
+    EXPECT_NE(parsed.result.exitCode, 0);
+    EXPECT_THAT(parsed.errors, HasSubstr("expected a folder, got an empty text"));
+  }
 }
 
 TEST(CommandLineTest, HelpEndsTheRunWithZero) {
-  const CommandLine::Result result = Parse({"--help"});
-  EXPECT_FALSE(result.options.has_value());
-  EXPECT_EQ(result.exitCode, 0);
+  const Parsed parsed = Parse({"--help"});
+  EXPECT_FALSE(parsed.result.options.has_value());
+  EXPECT_EQ(parsed.result.exitCode, 0);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stb_image.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,16 +25,19 @@
 namespace app {
 namespace {
 
+using testing::FreshFolder;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using testing::ProgramRun;
+using testing::Quoted;
 
-// Per process: two builds' suites may run at once on one machine.
-std::filesystem::path FreshFolder(std::string_view name) {
-  const auto folder = std::filesystem::path(::testing::TempDir()) /
-                      ("korvane-app-" + std::to_string(getpid())) / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
+std::size_t Occurrences(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + part.size())) {
+    ++count;
+  }
+  return count;
 }
 
 struct Pixels {
@@ -68,6 +71,7 @@ PixelBox LevelTextBox(const std::filesystem::path& dataFolder, int imageWidth, i
   ProgramOptions options;
   options.mode = ProgramOptions::Mode::Screenshot;
   options.dataFolder = dataFolder;
+  options.assetsFolder = KORVANE_ASSETS_DIR;
   HeadlessBackend backend;
   GameSession session(
       options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
@@ -96,8 +100,8 @@ PixelBox LevelTextBox(const std::filesystem::path& dataFolder, int imageWidth, i
 TEST(ProgramTest, HelpListsEveryOptionAndExitsZero) {
   const ProgramRun run = ProgramRun::Start("--help");
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  for (const char* option :
-       {"--headless", "--frames", "--screenshot", "--data-dir", "--remote", "--seed", "--debug"}) {
+  for (const char* option : {"--headless", "--frames", "--screenshot", "--data-dir", "--assets-dir",
+                             "--remote", "--seed", "--debug"}) {
     EXPECT_THAT(run.output, HasSubstr(option));
   }
 }
@@ -112,27 +116,110 @@ TEST(ProgramTest, RefusesBadCommandLines) {
   }
 }
 
-TEST(ProgramTest, WithoutADisplayTheWindowRunSaysSoAndEnds) {
+TEST(ProgramTest, WithoutADisplayTheWindowRunGivesOnlyItsOwnMessage) {
   const auto data = FreshFolder("window");
-  const ProgramRun run = ProgramRun::Start("--data-dir '" + data.string() + "'");
+  const ProgramRun run = ProgramRun::Start("--data-dir " + Quoted(data));
   EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_THAT(run.output, ::testing::StartsWith("korvane: no window can be opened here"));
   EXPECT_THAT(run.output, HasSubstr("--headless"));
+  EXPECT_EQ(Occurrences(run.output, "\n"), 1u) << run.output;
 }
 
 TEST(ProgramTest, HeadlessRunsTheGameSceneAndSummarises) {
   const auto data = FreshFolder("headless");
   const ProgramRun run =
-      ProgramRun::Start("--headless --frames 600 --seed 7 --data-dir '" + data.string() + "'");
+      ProgramRun::Start("--headless --frames 600 --seed 7 --data-dir " + Quoted(data));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, HasSubstr("600 frames, 10.0 s of game time"));
-  EXPECT_THAT(run.output, HasSubstr("0 errors"));
+  EXPECT_THAT(run.output, HasSubstr("0 warnings, 0 errors"));
+}
+
+// The summary counts the log from its first line, start-up included.
+TEST(ProgramTest, TheSummaryCountsStartUpWarnings) {
+  struct Case {
+    const char* name;
+    const char* arguments;
+    const char* userRemoteFile;  // written to the data folder when not null
+    const char* warned;          // a fragment of the warning, or null for none
+    const char* counted;
+  };
+  const Case cases[] = {
+      {"KnownRemoteKey", "--remote Debugger=false", nullptr, nullptr, "0 warnings, 0 errors"},
+      {"UnknownRemoteKey", "--remote Debuger=true", nullptr,
+       "the game knows no remote-config key \"Debuger\" (known: Debugger, ExampleNumber, "
+       "ExampleText, RemoteBoolExample, RemoteListExample, RemoteStringExample, StoreCensor)",
+       "1 warning, 0 errors"},
+      {"DamagedUserRemoteFile", "", "{\"Debugger\": ", "is malformed and ignored",
+       "1 warning, 0 errors"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto data = FreshFolder(c.name);
+    if (c.userRemoteFile != nullptr) {
+      std::ofstream(data / "remote_config.json") << c.userRemoteFile;
+    }
+    const ProgramRun run = ProgramRun::Start(std::string("--headless --frames 2 ") + c.arguments +
+                                             " --data-dir " + Quoted(data));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    if (c.warned != nullptr) {
+      EXPECT_EQ(Occurrences(run.output, c.warned), 1u) << run.output;
+    }
+    EXPECT_THAT(run.output, HasSubstr(c.counted));
+  }
+}
+
+// Bad folders stop the run before the game starts, with one message and a failing exit code.
+TEST(ProgramTest, RefusesToStartWithoutItsFolders) {
+  const auto root = FreshFolder("refused");
+  std::ofstream(root / "a file") << "not a folder";
+  struct Case {
+    const char* name;
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"DataDirIsAFile", "--data-dir " + Quoted(root / "a file"),
+       "korvane: --data-dir " + (root / "a file").string() + ": cannot keep the saved data there"},
+      {"DataDirIsDevNull", "--data-dir /dev/null",
+       "korvane: --data-dir /dev/null: cannot keep the saved data there"},
+      {"DataDirIsEmpty", "--data-dir ''", "--data-dir: expected a folder, got an empty text"},
+      {"AssetsDirMissing", "--assets-dir " + Quoted(root / "nowhere"),
+       "korvane: --assets-dir " + (root / "nowhere").string() +
+           ": not the game's assets folder: there is no such folder"},
+      {"AssetsDirWithoutLevels", "--assets-dir " + Quoted(root),
+       "korvane: --assets-dir " + root.string() +
+           ": not the game's assets folder: it has no levels/ folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = ProgramRun::Start("--headless --frames 2 " + c.arguments);
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Occurrences(run.output, c.message), 1u) << run.output;
+    EXPECT_THAT(run.output, Not(HasSubstr("headless:")));
+    EXPECT_THAT(run.output, Not(HasSubstr("[error]")));
+  }
+}
+
+TEST(ProgramTest, AFailedWriteFailsTheRun) {
+  const auto data = FreshFolder("full");
+  const ProgramRun screenshot =
+      ProgramRun::Start("--screenshot /dev/full --frames 2 --data-dir " + Quoted(data));
+  EXPECT_NE(screenshot.exitCode, 0) << screenshot.output;
+  EXPECT_THAT(screenshot.output, HasSubstr("screenshot /dev/full: the file cannot be written: "));
+  EXPECT_THAT(screenshot.output, Not(HasSubstr("screenshot: /dev/full")));
+
+  const ProgramRun summary =
+      ProgramRun::Shell(Quoted(KORVANE_PROGRAM) + " --headless --frames 2 --data-dir " +
+                        Quoted(data) + " 2>&1 >/dev/full");
+  EXPECT_NE(summary.exitCode, 0) << summary.output;
+  EXPECT_THAT(summary.output, HasSubstr("korvane: the standard output cannot be written"));
 }
 
 TEST(ProgramTest, ScreenshotShowsTheSceneAndTheLevelText) {
   const auto data = FreshFolder("screenshot");
   const auto file = data / "shot.png";
   const ProgramRun run =
-      ProgramRun::Start("--screenshot '" + file.string() + "' --data-dir '" + data.string() + "'");
+      ProgramRun::Start("--screenshot " + Quoted(file) + " --data-dir " + Quoted(data));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const Pixels image = Pixels::Load(file);
   ASSERT_NE(image.data, nullptr) << "not a PNG: " << file;

@@ -36,7 +36,9 @@ struct BootedGame {
   std::shared_ptr<platform::ScriptedInputBackend> touch =
       std::make_shared<platform::ScriptedInputBackend>();
 
-  void Boot() { InstallGame(world, {.preferences = store, .input = touch}); }
+  void Boot() {
+    InstallGame(world, {.assetsFolder = KORVANE_ASSETS_DIR, .preferences = store, .input = touch});
+  }
   // The text the HUD shows in the label of that name.
   std::string Shown(std::string_view name) const {
     for (auto* label : world.FindComponentsInScene<platform::TextLabel>()) {

@@ -56,6 +56,11 @@ struct PassCase {
   bool dynamic;
 };
 
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const PassCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class PassingThrough : public ::testing::TestWithParam<PassCase> {};
 
 // A shot that goes right through a deep gate leaves it in the first step it is clear of it,

@@ -127,6 +127,11 @@ struct OverlapCase {
   bool overlap;
 };
 
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const OverlapCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ScreenAreas : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(ScreenAreas, OverlapOnlyWithInnerPointsInCommon) {

@@ -70,6 +70,11 @@ struct PairCase {
   const char* expected;  // the moment kind, or "" for none
 };
 
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const PairCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ContactRule : public ::testing::TestWithParam<PairCase> {};
 
 TEST_P(ContactRule, DecidesWhichPairsProduceMoments) {

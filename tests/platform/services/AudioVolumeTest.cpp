@@ -10,9 +10,15 @@ namespace platform {
 namespace {
 
 struct VolumeCase {
+  const char* name;
   float requested;
   float expected;
 };
+
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const VolumeCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class AudioVolumeClamp : public ::testing::TestWithParam<VolumeCase> {};
 
@@ -24,11 +30,13 @@ TEST_P(AudioVolumeClamp, KeepsTheVolumeBetweenSilentAndFull) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioVolumeClamp,
-    ::testing::Values(VolumeCase{0.5f, 0.5f}, VolumeCase{0.0f, 0.0f}, VolumeCase{1.0f, 1.0f},
-                      VolumeCase{-0.1f, 0.0f}, VolumeCase{7.0f, 1.0f},
-                      VolumeCase{std::numeric_limits<float>::quiet_NaN(), 0.0f},
-                      VolumeCase{std::numeric_limits<float>::infinity(), 1.0f},
-                      VolumeCase{-std::numeric_limits<float>::infinity(), 0.0f}));
+    ::testing::Values(VolumeCase{"Half", 0.5f, 0.5f}, VolumeCase{"Silent", 0.0f, 0.0f},
+                      VolumeCase{"Full", 1.0f, 1.0f}, VolumeCase{"BelowSilent", -0.1f, 0.0f},
+                      VolumeCase{"AboveFull", 7.0f, 1.0f},
+                      VolumeCase{"NaN", std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                      VolumeCase{"Infinity", std::numeric_limits<float>::infinity(), 1.0f},
+                      VolumeCase{"MinusInfinity", -std::numeric_limits<float>::infinity(), 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioVolume, TheOutputHearsOnlyChanges) {
   AudioVolumeRecorder volume;

@@ -45,6 +45,11 @@ struct LocateCase {
   std::string expected;
 };
 
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const LocateCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class DataFolderLocate : public ::testing::TestWithParam<LocateCase> {};
 
 TEST_P(DataFolderLocate, ResolvesInOrderOfPrecedence) {

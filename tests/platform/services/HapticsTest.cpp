@@ -23,6 +23,11 @@ struct PlayCase {
   std::optional<HapticPulse> emitted;
 };
 
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const PlayCase& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class HapticsPlay : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(HapticsPlay, AppliesTheSwitchAndTheScale) {

@@ -63,11 +63,21 @@ TEST_F(LayeredRemoteConfigTest, AMissingDefaultsFileIsReported) {
   EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "absent.json is missing"));
 }
 
+struct MalformedText {
+  const char* name;
+  const char* text;
+};
+
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const MalformedText& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class MalformedUserFile : public LayeredRemoteConfigTest,
-                          public ::testing::WithParamInterface<const char*> {};
+                          public ::testing::WithParamInterface<MalformedText> {};
 
 TEST_P(MalformedUserFile, IsIgnoredWholeWithAWarning) {
-  WriteFile(user, GetParam());
+  WriteFile(user, GetParam().text);
   const LayeredRemoteConfig config = Load({"C=override"});
 
   EXPECT_EQ(config.GetText("A"), "default");
@@ -76,10 +86,15 @@ TEST_P(MalformedUserFile, IsIgnoredWholeWithAWarning) {
   EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, user.string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, MalformedUserFile,
-                         ::testing::Values(R"({"B": "user", )", R"({"B": "user"} trailing)",
-                                           "not json", "", R"(["B", "user"])", "\"B\"",
-                                           "{\"B\": \"\xff\xfe\"}"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MalformedUserFile,
+    ::testing::Values(MalformedText{"CutShort", R"({"B": "user", )"},
+                      MalformedText{"TrailingText", R"({"B": "user"} trailing)"},
+                      MalformedText{"NotJson", "not json"}, MalformedText{"Empty", ""},
+                      MalformedText{"AnArray", R"(["B", "user"])"},
+                      MalformedText{"AString", "\"B\""},
+                      MalformedText{"InvalidUtf8", "{\"B\": \"\xff\xfe\"}"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayeredRemoteConfigTest, AMalformedWarningNamesTheParseError) {
   WriteFile(user, "{\n  \"B\": \"user\",\n  oops\n}");

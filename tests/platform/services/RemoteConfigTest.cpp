@@ -19,11 +19,17 @@ TEST(RemoteConfig, AnAbsentKeyHasNoText) {
 }
 
 struct BoolCase {
+  const char* name;
   const char* text;
   bool fallback;
   bool expected;
   bool warns;
 };
+
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const BoolCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RemoteConfigBool : public ::testing::TestWithParam<BoolCase> {};
 
@@ -35,14 +41,20 @@ TEST_P(RemoteConfigBool, ReadsTrueFalseAndOneZero) {
   EXPECT_EQ(world.Log().Contains(LogLevel::Warning, "'Flag'"), GetParam().warns);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RemoteConfigBool,
-    ::testing::Values(BoolCase{"true", false, true, false}, BoolCase{"TRUE", false, true, false},
-                      BoolCase{"True", false, true, false}, BoolCase{"1", false, true, false},
-                      BoolCase{"false", true, false, false}, BoolCase{"False", true, false, false},
-                      BoolCase{"0", true, false, false}, BoolCase{"yes", false, false, true},
-                      BoolCase{"2", true, true, true}, BoolCase{" true", false, false, true},
-                      BoolCase{"truex", false, false, true}, BoolCase{"", true, true, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, RemoteConfigBool,
+                         ::testing::Values(BoolCase{"LowerTrue", "true", false, true, false},
+                                           BoolCase{"UpperTrue", "TRUE", false, true, false},
+                                           BoolCase{"CapitalTrue", "True", false, true, false},
+                                           BoolCase{"One", "1", false, true, false},
+                                           BoolCase{"LowerFalse", "false", true, false, false},
+                                           BoolCase{"CapitalFalse", "False", true, false, false},
+                                           BoolCase{"Zero", "0", true, false, false},
+                                           BoolCase{"Yes", "yes", false, false, true},
+                                           BoolCase{"Two", "2", true, true, true},
+                                           BoolCase{"LeadingSpace", " true", false, false, true},
+                                           BoolCase{"TrailingLetter", "truex", false, false, true},
+                                           BoolCase{"Empty", "", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoteConfig, AnAbsentBoolGivesTheFallbackQuietly) {
   testing::TestWorld world;

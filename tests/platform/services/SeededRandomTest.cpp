@@ -52,11 +52,17 @@ TEST(SeededRandom, TheSequenceForASeedIsFixed) {
 }
 
 struct IntCase {
+  const char* name;
   int low;
   int high;
   int expectedMin;
   int expectedMax;
 };
+
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const IntCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SeededRandomInt : public ::testing::TestWithParam<IntCase> {};
 
@@ -71,13 +77,15 @@ TEST_P(SeededRandomInt, StaysInsideAndReachesBothEndsButNeverHigh) {
   EXPECT_EQ(*seen.rbegin(), c.expectedMax);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, SeededRandomInt,
-                         ::testing::Values(IntCase{0, 1, 0, 0}, IntCase{0, 2, 0, 1},
-                                           IntCase{0, 10, 0, 9}, IntCase{-3, 0, -3, -1},
-                                           IntCase{5, 5, 5, 5}, IntCase{7, 3, 7, 7},
-                                           IntCase{INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
-                                           IntCase{INT_MIN, INT_MIN + 2, INT_MIN, INT_MIN + 1},
-                                           IntCase{INT_MAX, INT_MIN, INT_MAX, INT_MAX}));
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, SeededRandomInt,
+    ::testing::Values(IntCase{"OneValue", 0, 1, 0, 0}, IntCase{"TwoValues", 0, 2, 0, 1},
+                      IntCase{"ZeroToTen", 0, 10, 0, 9}, IntCase{"NegativeToZero", -3, 0, -3, -1},
+                      IntCase{"EmptyRange", 5, 5, 5, 5}, IntCase{"ReversedRange", 7, 3, 7, 7},
+                      IntCase{"TopOfInt", INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
+                      IntCase{"BottomOfInt", INT_MIN, INT_MIN + 2, INT_MIN, INT_MIN + 1},
+                      IntCase{"ReversedWidest", INT_MAX, INT_MIN, INT_MAX, INT_MAX}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeededRandom, TheWidestIntRangeStaysBelowHigh) {
   SeededRandom random(9);
@@ -92,11 +100,17 @@ constexpr std::uint64_t kFirstDrawIsOne = 40838795;
 constexpr std::uint64_t kFirstDrawIsZero = 56816690;
 
 struct FloatEndCase {
+  const char* name;
   std::uint64_t seed;
   float low;
   float high;
   float expected;
 };
+
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const FloatEndCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SeededRandomFloatEnds : public ::testing::TestWithParam<FloatEndCase> {};
 
@@ -108,15 +122,17 @@ TEST_P(SeededRandomFloatEnds, BothEndsAreIncludedExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, SeededRandomFloatEnds,
-    ::testing::Values(FloatEndCase{kFirstDrawIsOne, 0.0f, 1.0f, 1.0f},
-                      FloatEndCase{kFirstDrawIsZero, 0.0f, 1.0f, 0.0f},
-                      FloatEndCase{kFirstDrawIsOne, 0.1f, 0.3f, 0.3f},
-                      FloatEndCase{kFirstDrawIsZero, 0.1f, 0.3f, 0.1f},
-                      FloatEndCase{kFirstDrawIsOne, 7.0f, 2.0f, 2.0f},
-                      FloatEndCase{kFirstDrawIsZero, 7.0f, 2.0f, 7.0f},
-                      FloatEndCase{kFirstDrawIsOne, -kMaxFloat, kMaxFloat, kMaxFloat},
-                      FloatEndCase{kFirstDrawIsZero, -kInfinity, kInfinity, -kMaxFloat},
-                      FloatEndCase{kFirstDrawIsOne, 4.0f, 4.0f, 4.0f}));
+    ::testing::Values(FloatEndCase{"UnitHigh", kFirstDrawIsOne, 0.0f, 1.0f, 1.0f},
+                      FloatEndCase{"UnitLow", kFirstDrawIsZero, 0.0f, 1.0f, 0.0f},
+                      FloatEndCase{"NarrowHigh", kFirstDrawIsOne, 0.1f, 0.3f, 0.3f},
+                      FloatEndCase{"NarrowLow", kFirstDrawIsZero, 0.1f, 0.3f, 0.1f},
+                      FloatEndCase{"ReversedHigh", kFirstDrawIsOne, 7.0f, 2.0f, 2.0f},
+                      FloatEndCase{"ReversedLow", kFirstDrawIsZero, 7.0f, 2.0f, 7.0f},
+                      FloatEndCase{"WidestHigh", kFirstDrawIsOne, -kMaxFloat, kMaxFloat, kMaxFloat},
+                      FloatEndCase{"InfiniteLow", kFirstDrawIsZero, -kInfinity, kInfinity,
+                                   -kMaxFloat},
+                      FloatEndCase{"EmptyRange", kFirstDrawIsOne, 4.0f, 4.0f, 4.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeededRandom, ValueHitsBothEndsOfTheUnit) {
   SeededRandom one(kFirstDrawIsOne);

@@ -83,6 +83,11 @@ struct Damage {
   bool withCompanions;
 };
 
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const Damage& c, std::ostream* out) {
+  *out << c.label;
+}
+
 class SqliteDamagedStoreTest : public SqlitePreferenceStoreTest,
                                public ::testing::WithParamInterface<Damage> {};
 

@@ -16,6 +16,11 @@ struct LayoutCase {
   UiRect screen;  // expected corners in pixels on the 1080 x 1920 screen
 };
 
+// Cases print as their names in test output, not as bytes.
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ScreenRectLayout : public UiFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(ScreenRectLayout, LandsWhereAnchorsPivotAndSizeSay) {
