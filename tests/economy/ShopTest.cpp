@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "content/Game.h"
 #include "content/Shop.h"
 #include "main/PreferenceKeys.h"
 #include "platform/services/LayeredRemoteConfig.h"
@@ -17,10 +17,14 @@ namespace {
 using ::testing::ElementsAreArray;
 using Tools::UpgradeSystem::UpgradeData;
 
+// The source tree's assets/, found from this file (tests/economy/) so that the test program
+// needs no definition of its own.
+const std::filesystem::path kAssets =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+
 platform::LayeredRemoteConfig ShippedRemote(const std::vector<std::string>& overrides = {}) {
-  return platform::LayeredRemoteConfig(
-      DefaultAssetsFolder() / platform::LayeredRemoteConfig::kFileName,
-      DefaultAssetsFolder() / "no-user-file.json", overrides);
+  return platform::LayeredRemoteConfig(kAssets / platform::LayeredRemoteConfig::kFileName,
+                                       kAssets / "no-user-file.json", overrides);
 }
 
 struct UpgradeCase {
