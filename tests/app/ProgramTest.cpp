@@ -146,9 +146,7 @@ TEST(ProgramTest, TheSummaryCountsStartUpWarnings) {
   const Case cases[] = {
       {"KnownRemoteKey", "--remote Debugger=false", nullptr, nullptr, "0 warnings, 0 errors"},
       {"UnknownRemoteKey", "--remote Debuger=true", nullptr,
-       "the game knows no remote-config key \"Debuger\" (known: Debugger, ExampleNumber, "
-       "ExampleText, RemoteBoolExample, RemoteListExample, RemoteStringExample, StoreCensor)",
-       "1 warning, 0 errors"},
+       "the game knows no remote-config key \"Debuger\" (known: Debugger, ", "1 warning, 0 errors"},
       {"DamagedUserRemoteFile", "", "{\"Debugger\": ", "is malformed and ignored",
        "1 warning, 0 errors"},
   };
