@@ -39,16 +39,14 @@ namespace Korvane::PlayerController::testing {
 
 using platform::SceneObject;
 
-// A world with the engine systems the runner uses, the managers it reaches through CORE (HUD,
-// game data, a feedback registry whose players each make a haptic pulse of their own strength),
-// a camera with the three follow cameras, and a runner with five weapon models (children: label
-// holder with its label, ring, body, muzzle, then nine hidden rings) on a half-size screen.
-// Construct, set fields, then Start(): the controller enters Idle in the first frame.
-struct PlayerScene {
+// A world with the engine systems the runner uses, on a half-size screen, the managers it
+// reaches through CORE (HUD with its in-game and success panels, game data with five weapon
+// tiers, a feedback registry whose players each make a haptic pulse of their own strength) and
+// the scene's main camera. The runner comes from a derived fixture.
+struct RunnerWorld {
   static constexpr float kRigid = 0.1f;
   static constexpr float kSoftVibration = 0.2f;
   static constexpr float kStop = 0.3f;
-  static constexpr int kRings = 9;
   static constexpr platform::Vec2 kScreen{540.0f, 960.0f};
 
   platform::testing::TestWorld world;
@@ -58,62 +56,22 @@ struct PlayerScene {
   Main::GameData* data = nullptr;
   SceneObject* panelGame = nullptr;
   SceneObject* success = nullptr;
-  SceneObject* progressGroup = nullptr;
   platform::Camera* camera = nullptr;
-  SceneObject* runCamera = nullptr;
-  SceneObject* finishCamera = nullptr;
-  SceneObject* tunnelCamera = nullptr;
-  PlayerControllerSM* player = nullptr;
-  WeaponController* weapon = nullptr;
-  platform::TouchInput* touch = nullptr;
-  platform::CharacterAnimator* animator = nullptr;
-  std::array<SceneObject*, 5> models{};
-  std::array<std::vector<SceneObject*>, 5> rings{};
-  platform::TemplateRef moneyText;
-  platform::TemplateRef blast;
-  platform::TemplateRef projectile;
 
-  explicit PlayerScene(float frameTime = 1.0f / 60.0f) : world(frameTime) {
+  explicit RunnerWorld(float frameTime) : world(frameTime) {
     world.AddSystem<platform::PhysicsWorld>();
     world.AddSystem<platform::ObjectPool>(world);
     world.AddSystem<platform::InputSystem>(input);
     world.AddSystem<platform::UiSystem>(world).SetScreenSize(kScreen);
     world.AddSystem<platform::TweenEngine>();
     world.AddSystem<platform::CameraDirector>().SetScreenSize(kScreen);
-    MakeTemplates();
     platform::World::BuildScope scope(world);
     BuildFeedbacks();
     BuildHud();
     data = &world.CreateObject("Data").AddComponent<Main::GameData>();
     data->weaponTargetXP = {10.0f, 20.0f, 30.0f, 40.0f, 50.0f};
     data->weaponsIcon = {"icon 0", "icon 1", "icon 2", "icon 3", "icon 4"};
-    BuildCameras();
-    BuildRunner();
-  }
-
-  // The first frame: the controller starts in Idle.
-  void Start() { world.Step(); }
-  // Idle, then the game phase that starts the run, then the frame in which Idle hands over.
-  void StartRun() {
-    Start();
-    data->GameState(Main::GameStates::OnGame);
-    world.Step();
-  }
-
-  // A level piece with a trigger of its own, far from the runner, for contacts by hand.
-  SceneObject& Piece(const std::string& name, const std::string& tag = "Untagged",
-                     SceneObject* parent = nullptr) {
-    SceneObject& piece = world.CreateObject(name, parent);
-    piece.tag = tag;
-    piece.transform.SetPosition({0.0f, 0.0f, 500.0f});
-    piece.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{.trigger = true});
-    return piece;
-  }
-  void Touch(SceneObject& piece) {
-    player->OnTriggerBegin(*piece.FindComponent<platform::BoxCollider>());
-  }
-  void Leave(SceneObject& piece) {
-    player->OnTriggerEnd(*piece.FindComponent<platform::BoxCollider>());
+    camera = &world.CreateObject("Main Camera").AddComponent<platform::Camera>();
   }
 
   int Played(float strength) {
@@ -130,6 +88,89 @@ struct PlayerScene {
       count += line.level == level && line.text.find(fragment) != std::string::npos ? 1 : 0;
     }
     return count;
+  }
+
+  // A level piece with a trigger of its own, far from the runner, for contacts by hand.
+  SceneObject& Piece(const std::string& name, const std::string& tag = "Untagged",
+                     SceneObject* parent = nullptr) {
+    SceneObject& piece = world.CreateObject(name, parent);
+    piece.tag = tag;
+    piece.transform.SetPosition({0.0f, 0.0f, 500.0f});
+    piece.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{.trigger = true});
+    return piece;
+  }
+
+ private:
+  void BuildFeedbacks() {
+    SceneObject& root = world.CreateObject("FX");
+    root.AddComponent<Main::FXManager>();
+    for (auto [name, strength] :
+         {std::pair{"Rigid", kRigid}, std::pair{"SoftVibration", kSoftVibration},
+          std::pair{"Stop", kStop}}) {
+      world.CreateObject(name, &root)
+          .AddComponent<platform::FeedbackPlayer>(
+              std::vector<platform::FeedbackEffect>{platform::HapticEffect{.amplitude = strength}});
+    }
+  }
+
+  void BuildHud() {
+    SceneObject& canvas = world.CreateObject("HUD");
+    platform::UiCanvas::AddTo(canvas);
+    ui = &canvas.AddComponent<Main::UIManager>();
+    panelGame = &world.CreateObject("PanelGame", &canvas);
+    panelGame->AddComponent<platform::ScreenRect>(platform::RectLayout{
+        .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}});
+    ui->panelGame = panelGame;
+    ui->moneyText = world.CreateObject("Money", panelGame).AddComponent<platform::TextLabel>();
+    success = &world.CreateObject("Success", &canvas);
+    success->SetActive(false);
+    ui->sucsessGame = success;
+  }
+};
+
+// The runner world with a hand-made runner: three follow cameras and five weapon models
+// (children: label holder with its label, ring, body, muzzle, then nine hidden rings) at half
+// scale, with the HUD's weapon progression. Construct, set fields, then Start(): the controller
+// enters Idle in the first frame.
+struct PlayerScene : RunnerWorld {
+  static constexpr int kRings = 9;
+
+  SceneObject* progressGroup = nullptr;
+  SceneObject* runCamera = nullptr;
+  SceneObject* finishCamera = nullptr;
+  SceneObject* tunnelCamera = nullptr;
+  PlayerControllerSM* player = nullptr;
+  WeaponController* weapon = nullptr;
+  platform::TouchInput* touch = nullptr;
+  platform::CharacterAnimator* animator = nullptr;
+  std::array<SceneObject*, 5> models{};
+  std::array<std::vector<SceneObject*>, 5> rings{};
+  platform::TemplateRef moneyText;
+  platform::TemplateRef blast;
+  platform::TemplateRef projectile;
+
+  explicit PlayerScene(float frameTime = 1.0f / 60.0f) : RunnerWorld(frameTime) {
+    MakeTemplates();
+    platform::World::BuildScope scope(world);
+    progressGroup = &world.CreateObject("WeaponProgress", panelGame);
+    BuildCameras();
+    BuildRunner();
+  }
+
+  // The first frame: the controller starts in Idle.
+  void Start() { world.Step(); }
+  // Idle, then the game phase that starts the run, then the frame in which Idle hands over.
+  void StartRun() {
+    Start();
+    data->GameState(Main::GameStates::OnGame);
+    world.Step();
+  }
+
+  void Touch(SceneObject& piece) {
+    player->OnTriggerBegin(*piece.FindComponent<platform::BoxCollider>());
+  }
+  void Leave(SceneObject& piece) {
+    player->OnTriggerEnd(*piece.FindComponent<platform::BoxCollider>());
   }
 
   // A finish area with its (hidden) high-score marker, and a row of one capsule.
@@ -183,35 +224,7 @@ struct PlayerScene {
     });
   }
 
-  void BuildFeedbacks() {
-    SceneObject& root = world.CreateObject("FX");
-    root.AddComponent<Main::FXManager>();
-    for (auto [name, strength] :
-         {std::pair{"Rigid", kRigid}, std::pair{"SoftVibration", kSoftVibration},
-          std::pair{"Stop", kStop}}) {
-      world.CreateObject(name, &root)
-          .AddComponent<platform::FeedbackPlayer>(
-              std::vector<platform::FeedbackEffect>{platform::HapticEffect{.amplitude = strength}});
-    }
-  }
-
-  void BuildHud() {
-    SceneObject& canvas = world.CreateObject("HUD");
-    platform::UiCanvas::AddTo(canvas);
-    ui = &canvas.AddComponent<Main::UIManager>();
-    panelGame = &world.CreateObject("PanelGame", &canvas);
-    panelGame->AddComponent<platform::ScreenRect>(platform::RectLayout{
-        .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}});
-    ui->panelGame = panelGame;
-    ui->moneyText = world.CreateObject("Money", panelGame).AddComponent<platform::TextLabel>();
-    success = &world.CreateObject("Success", &canvas);
-    success->SetActive(false);
-    ui->sucsessGame = success;
-    progressGroup = &world.CreateObject("WeaponProgress", panelGame);
-  }
-
   void BuildCameras() {
-    camera = &world.CreateObject("Main Camera").AddComponent<platform::Camera>();
     runCamera = &world.CreateObject("Run Camera");
     finishCamera = &world.CreateObject("Finish Camera");
     tunnelCamera = &world.CreateObject("Tunnel Camera");

@@ -1,0 +1,296 @@
+#include "content/PlayerTemplate.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "content/Layers.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/CharacterAnimator.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/ScreenRect.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiCanvas.h"
+
+namespace Korvane::Content {
+
+namespace {
+
+using platform::Color;
+using platform::MeshKind;
+using platform::SceneObject;
+using platform::Vec3;
+using platform::World;
+using Shared = std::shared_ptr<platform::Material>;
+
+// --- designer values of a run
+struct RunDef {
+  // The track is 8 wide; the runner's box is 1 wide, so ±3 keeps it on the road.
+  float swipeBound = 3.0f;
+  // Screen pixels × frame time × this = units sideways: a drag across half a 1080-pixel
+  // screen within a second at 60 frames moves about two lanes.
+  float sensivity = 0.4f;
+  float moveSpeed = 3.0f;
+  // With the plain shot's 15 units per second a gate is first hit 15 units ahead.
+  float fireRate = 0.5f;
+  float fireRange = 1.0f;
+  float power = 0.0f;
+  // Degrees per pixel per second inside a wide tunnel: a screen's width is about one turn.
+  float circularMoveSensivity = 20.0f;
+  float tunnelOffset = -0.45f;
+};
+constexpr RunDef kRun{};
+
+constexpr Vec3 kRunnerBox{1.0f, 2.0f, 1.0f};
+constexpr Vec3 kGunPlace{0.0f, 1.1f, 0.2f};
+// The weapon rests turned round (its recoil rocks it about this pose), so a model's barrels
+// point along its own -z, which is the track's +z.
+constexpr Vec3 kWeaponRestEuler{0.0f, 180.0f, 0.0f};
+
+// --- weapon tiers: each bigger, with more barrels, from teal to gold
+struct WeaponDef {
+  const char* name;
+  Color color;
+  Vec3 body;
+  int barrels;
+  float barrelLength;
+  float barrelWidth;
+  float barrelSpread;  // distance of the barrels from the axis
+};
+constexpr std::array<WeaponDef, 5> kWeapons{{
+    {"Weapon 0 Pistol", {0.15f, 0.8f, 0.7f, 1.0f}, {0.26f, 0.3f, 0.5f}, 1, 0.35f, 0.12f, 0.0f},
+    {"Weapon 1 Twin", {0.25f, 0.55f, 1.0f, 1.0f}, {0.36f, 0.32f, 0.6f}, 2, 0.45f, 0.11f, 0.09f},
+    {"Weapon 2 Rifle", {0.65f, 0.35f, 1.0f, 1.0f}, {0.4f, 0.36f, 0.8f}, 3, 0.6f, 0.11f, 0.12f},
+    {"Weapon 3 Minigun", {1.0f, 0.42f, 0.12f, 1.0f}, {0.48f, 0.42f, 0.85f}, 4, 0.75f, 0.12f, 0.16f},
+    {"Weapon 4 Cannon", {1.0f, 0.8f, 0.15f, 1.0f}, {0.58f, 0.5f, 1.0f}, 6, 0.85f, 0.13f, 0.21f},
+}};
+constexpr int kStackRings = 9;
+constexpr float kStackRingSpacing = 0.09f;
+constexpr float kStackRingDiameter = 0.42f;
+// The power label floats over the gun, tilted toward the camera above and behind.
+constexpr Vec3 kLabelEuler{28.0f, 180.0f, 0.0f};
+constexpr float kLabelScale = 0.01f;  // canvas units to world units
+constexpr platform::Vec2 kLabelSize{200.0f, 110.0f};
+constexpr float kLabelFont = 96.0f;
+
+constexpr Color kDarkMetal{0.18f, 0.2f, 0.24f, 1.0f};
+constexpr Color kRingColor{0.3f, 1.0f, 0.95f, 1.0f};
+constexpr Color kShirt{0.2f, 0.45f, 1.0f, 1.0f};
+constexpr Color kTrousers{0.15f, 0.18f, 0.35f, 1.0f};
+constexpr Color kSkin{1.0f, 0.78f, 0.6f, 1.0f};
+
+// --- cameras: behind and above, looking down the track
+struct CameraDef {
+  const char* name;
+  Vec3 offset;
+  Vec3 euler;
+  Vec3 damping;
+  float blendIn;
+};
+constexpr CameraDef kRunCamera{
+    "Run Follow Camera", {0.0f, 6.5f, -8.5f}, {30.0f, 0.0f, 0.0f}, {0.05f, 0.15f, 0.2f}, 0.6f};
+constexpr CameraDef kFinishCamera{
+    "Finish Follow Camera", {0.0f, 9.0f, -11.0f}, {35.0f, 0.0f, 0.0f}, {0.1f, 0.3f, 0.3f}, 1.2f};
+constexpr CameraDef kTunnelCamera{"Wide Tunnel Follow Camera",
+                                  {0.0f, 2.0f, -7.0f},
+                                  {10.0f, 0.0f, 0.0f},
+                                  {0.1f, 0.1f, 0.1f},
+                                  0.5f};
+
+Shared Paint(const char* name, Color color) {
+  return std::make_shared<platform::Material>(name, color);
+}
+
+SceneObject& AddMesh(World& world, std::string name, SceneObject& parent, MeshKind mesh,
+                     const Shared& material, Vec3 position, Vec3 scale, Vec3 euler = Vec3(0.0f)) {
+  SceneObject& object = world.CreateObject(std::move(name), &parent);
+  object.SetLayer(kPlayerLayer);
+  object.transform.SetLocalPosition(position);
+  object.transform.SetLocalScale(scale);
+  object.transform.SetLocalEuler(euler);
+  object.AddComponent<platform::MeshRenderer>(mesh).SetSharedMaterials({material});
+  return object;
+}
+
+SceneObject& AddEmpty(World& world, std::string name, SceneObject& parent, Vec3 position) {
+  SceneObject& object = world.CreateObject(std::move(name), &parent);
+  object.SetLayer(kPlayerLayer);
+  object.transform.SetLocalPosition(position);
+  return object;
+}
+
+// Child 0: a world canvas whose child 0 is the label that shows power + 1.
+void AddPowerLabel(World& world, SceneObject& model, const WeaponDef& def) {
+  SceneObject& holder =
+      AddEmpty(world, "Power Label", model, {0.0f, def.body.y * 0.5f + 0.55f, 0.0f});
+  holder.transform.SetLocalEuler(kLabelEuler);
+  holder.transform.SetLocalScale({kLabelScale, kLabelScale, kLabelScale});
+  holder.AddComponent<platform::ScreenRect>(platform::RectLayout{.sizeDelta = kLabelSize});
+  platform::UiCanvas::AddTo(holder, {.space = platform::CanvasSpace::World});
+  SceneObject& text = world.CreateObject("Power", &holder);
+  text.AddComponent<platform::ScreenRect>(platform::RectLayout{
+      .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}});
+  auto& label = text.AddComponent<platform::TextLabel>("1");
+  label.fontSize = kLabelFont;
+}
+
+SceneObject& BuildWeapon(World& world, SceneObject& gun, const WeaponDef& def,
+                         const Shared& ringMaterial, const Shared& metal,
+                         std::vector<platform::Ref<SceneObject>>& stack) {
+  const Shared paint = Paint(def.name, def.color);
+  SceneObject& model = AddEmpty(world, def.name, gun, Vec3(0.0f));
+  model.transform.SetLocalEuler(kWeaponRestEuler);
+  AddPowerLabel(world, model, def);
+
+  const float barrelsAt = -(def.body.z * 0.5f + def.barrelLength * 0.5f);
+  const float ringWidth = 2.0f * def.barrelSpread + def.barrelWidth + 0.12f;
+  AddMesh(world, "Ring", model, MeshKind::Ring, ringMaterial, {0.0f, 0.0f, barrelsAt},
+          {ringWidth, ringWidth, ringWidth});
+
+  SceneObject& body = AddEmpty(world, "Body", model, Vec3(0.0f));
+  AddMesh(world, "Frame", body, MeshKind::Box, paint, Vec3(0.0f), def.body);
+  AddMesh(world, "Grip", body, MeshKind::Box, metal,
+          {0.0f, -def.body.y * 0.75f, def.body.z * 0.25f},
+          {def.body.x * 0.5f, def.body.y * 0.8f, def.body.z * 0.25f}, {-15.0f, 0.0f, 0.0f});
+  for (int i = 0; i < def.barrels; ++i) {
+    const float angle =
+        2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(def.barrels);
+    AddMesh(world, "Barrel " + std::to_string(i), body, MeshKind::Cylinder, metal,
+            {def.barrelSpread * std::cos(angle), def.barrelSpread * std::sin(angle), barrelsAt},
+            {def.barrelWidth, def.barrelLength, def.barrelWidth}, {90.0f, 0.0f, 0.0f});
+  }
+
+  AddEmpty(world, "Muzzle", model, {0.0f, 0.0f, -(def.body.z * 0.5f + def.barrelLength)});
+
+  // Beside the gun, a pile of flat rings: one per point of power, shown by the controller.
+  SceneObject& rings =
+      AddEmpty(world, "Rings", model, {def.body.x * 0.5f + 0.35f, -def.body.y * 0.5f, 0.0f});
+  for (int i = 0; i < kStackRings; ++i) {
+    SceneObject& ring =
+        AddMesh(world, "Ring " + std::to_string(i), rings, MeshKind::Ring, ringMaterial,
+                {0.0f, static_cast<float>(i) * kStackRingSpacing, 0.0f}, Vec3(kStackRingDiameter),
+                {90.0f, 0.0f, 0.0f});
+    ring.SetActive(false);
+    stack.emplace_back(ring);
+  }
+  return model;
+}
+
+platform::CharacterAnimator& BuildCharacter(World& world, SceneObject& runner) {
+  SceneObject& character = AddEmpty(world, "Character", runner, Vec3(0.0f));
+  const Shared shirt = Paint("Shirt", kShirt);
+  const Shared trousers = Paint("Trousers", kTrousers);
+  const Shared skin = Paint("Skin", kSkin);
+  AddMesh(world, "Leg L", character, MeshKind::Box, trousers, {-0.16f, 0.4f, 0.0f},
+          {0.22f, 0.8f, 0.26f});
+  AddMesh(world, "Leg R", character, MeshKind::Box, trousers, {0.16f, 0.4f, 0.0f},
+          {0.22f, 0.8f, 0.26f});
+  AddMesh(world, "Torso", character, MeshKind::Capsule, shirt, {0.0f, 1.15f, 0.0f},
+          {0.55f, 0.4f, 0.35f});
+  AddMesh(world, "Arm L", character, MeshKind::Box, shirt, {-0.38f, 1.15f, 0.0f},
+          {0.16f, 0.6f, 0.18f}, {0.0f, 0.0f, -8.0f});
+  AddMesh(world, "Arm R", character, MeshKind::Box, shirt, {0.38f, 1.15f, 0.0f},
+          {0.16f, 0.6f, 0.18f}, {0.0f, 0.0f, 8.0f});
+  AddMesh(world, "Head", character, MeshKind::Sphere, skin, {0.0f, 1.75f, 0.0f}, Vec3(0.38f));
+  return character.AddComponent<platform::CharacterAnimator>(platform::AnimationGraph{
+      .states = {{.name = "Idle", .seconds = 1.0f},
+                 {.name = "Run", .seconds = 0.6f},
+                 {.name = "Dead", .seconds = 1.0f, .loops = false}},
+      .transitions = {{.to = "Run", .trigger = "Run"}, {.to = "Dead", .trigger = "Dead"}}});
+}
+
+SceneObject& BuildCamera(World& world, const CameraDef& def, SceneObject* follow) {
+  SceneObject& rig = world.CreateObject(def.name);
+  rig.transform.SetEuler(def.euler);
+  if (follow != nullptr) {
+    rig.transform.SetPosition(follow->transform.Position() + def.offset);
+  }
+  auto& camera = rig.AddComponent<platform::FollowCamera>();
+  camera.follow = follow;
+  camera.followOffset = def.offset;
+  camera.positionDamping = def.damping;
+  camera.blendInSeconds = def.blendIn;
+  return rig;
+}
+
+void SetRunValues(PlayerController::PlayerControllerSM& player) {
+  player.minSwipeClamp = -kRun.swipeBound;
+  player.maxSwipeClamp = kRun.swipeBound;
+  player.initMinSwipeClamp = -kRun.swipeBound;
+  player.initMaxSwipeClamp = kRun.swipeBound;
+  player.sensivity = kRun.sensivity;
+  player.moveSpeed = kRun.moveSpeed;
+  player.power = kRun.power;
+  player.fireRate = kRun.fireRate;
+  player.fireRange = kRun.fireRange;
+  player.circularMoveSensivity = kRun.circularMoveSensivity;
+  player.offset = kRun.tunnelOffset;
+  player.layerMask = platform::LayerBit(kTunnelWallLayer);
+}
+
+}  // namespace
+
+PlayerRig BuildPlayer(World& world, const ProjectileTemplates& projectiles) {
+  SceneObject& runner = world.CreateObject("Player");
+  runner.tag = "Player";
+  runner.SetLayer(kPlayerLayer);
+  runner.AddComponent<platform::RigidBody>(
+      platform::RigidBody::Def{.kinematic = true, .gravity = false});
+  runner.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{
+      .center = {0.0f, kRunnerBox.y * 0.5f, 0.0f}, .size = kRunnerBox, .trigger = true});
+  auto& touch = runner.AddComponent<platform::TouchInput>();
+  auto& weapon = runner.AddComponent<WeaponController>();
+  auto& player = runner.AddComponent<PlayerController::PlayerControllerSM>();
+  SetRunValues(player);
+
+  player.animator = BuildCharacter(world, runner);
+
+  SceneObject& gun = AddEmpty(world, "Gun", runner, kGunPlace);
+  const Shared ringMaterial = Paint("Power Ring", kRingColor);
+  const Shared metal = Paint("Gun Metal", kDarkMetal);
+  std::array<std::vector<platform::Ref<SceneObject>>*, 5> stacks{
+      &player.weapon_0_CircleStack, &player.weapon_1_CircleStack, &player.weapon_2_CircleStack,
+      &player.weapon_3_CircleStack, &player.weapon_4_CircleStack};
+  for (std::size_t level = 0; level < kWeapons.size(); ++level) {
+    player.weapons.emplace_back(
+        BuildWeapon(world, gun, kWeapons[level], ringMaterial, metal, *stacks[level]));
+  }
+  SceneObject& firstModel = *player.weapons.front();
+  player.currentWeapon = firstModel;
+  player.currentWeaponCircle = firstModel.transform.Child(1).Owner();
+
+  weapon.projectile = projectiles.projectile;
+  weapon.projectileSpawnPoint = firstModel.transform.Child(3).Owner();
+  weapon.currentGunGo = gun;
+  player.weaponCO = weapon;
+  player.runnerCircleProjectile = projectiles.runnerCircleProjectile;
+  player.tunnelProjectile = projectiles.tunnelProjectile;
+  player.dollarBlastParticle = projectiles.dollarBlastParticle;
+  player.text_Money = projectiles.text_Money;
+
+  SceneObject& runCamera = BuildCamera(world, kRunCamera, &runner);
+  SceneObject& finishCamera = BuildCamera(world, kFinishCamera, &runner);
+  SceneObject& tunnelCamera = BuildCamera(world, kTunnelCamera, nullptr);
+  finishCamera.SetActive(false);
+  tunnelCamera.SetActive(false);
+  player.mainPlayerFollowCamera = runCamera;
+  player.NarrowTunnelFollowCamera = finishCamera;
+  player.wideTunnelFollowCamera = tunnelCamera;
+  player.allCameras = {runCamera, finishCamera, tunnelCamera};
+
+  return {.controller = player,
+          .weapon = weapon,
+          .touchInput = touch,
+          .runner = runner,
+          .mainCamera = runCamera,
+          .finishCamera = finishCamera,
+          .wideTunnelCamera = tunnelCamera};
+}
+
+}  // namespace Korvane::Content
