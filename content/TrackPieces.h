@@ -6,7 +6,7 @@ namespace Korvane::Content {
 
 // The level objects a layout places along the track, registered under "LevelPieces/…":
 //
-//   "LevelPieces/Track"               a 8 × 10 road segment with lane marks; its origin is the
+//   "LevelPieces/Track"               an 8 × 10 road segment with lane marks; its origin is the
 //                                     middle of its near edge, its surface at y 0, so segments
 //                                     go end to end every 10 units of z.
 //   "LevelPieces/Obstacle Cylinder"   an arm 3.6 long spinning about y (ObstacleType SYLINDIR).

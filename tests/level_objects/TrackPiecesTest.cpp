@@ -134,6 +134,21 @@ INSTANTIATE_TEST_SUITE_P(Pieces, TrackPieceContact,
                            return name;
                          });
 
+// A layout that leaves out ChildTransfrom puts the first child at the identity placement.
+TEST(TrackPieces, EveryPiecesFirstChildSitsAtTheIdentityPlacement) {
+  PieceScene scene;
+  for (const auto& piece : scene.world.Resources().FindAll<platform::Template>("LevelPieces")) {
+    SceneObject& copy = scene.world.Copy(*piece);
+    if (copy.transform.ChildCount() == 0) {
+      continue;
+    }
+    const platform::Transform& first = copy.transform.Child(0);
+    EXPECT_EQ(first.LocalPosition(), Vec3(0.0f)) << piece->Name();
+    EXPECT_EQ(first.LocalRotation(), platform::Quat(1.0f, 0.0f, 0.0f, 0.0f)) << piece->Name();
+    EXPECT_EQ(first.LocalScale(), Vec3(1.0f)) << piece->Name();
+  }
+}
+
 TEST(TrackPieces, RoadAndPillarsMeetNothing) {
   for (const char* name : {"Track", "Pillars"}) {
     PieceScene scene(name);
