@@ -27,7 +27,7 @@ namespace Korvane {
 class ProjectileController : public platform::Component {
  public:
   static constexpr std::string_view kLiveTag = "Projectile";
-  // A shot that has scored on a capsule (or a collectable group) scores nothing more.
+  // A shot that has scored on a capsule scores nothing more.
   static constexpr std::string_view kSpentTag = "Untagged";
   static constexpr int kPieceCount = 10;
   static constexpr float kPieceStep = 1.5f;       // local z a shown piece moves on by
@@ -63,8 +63,6 @@ class ProjectileController : public platform::Component {
   // A shot that no pool made is destroyed at the end of the frame. Calling it again in the
   // same flight changes nothing.
   void DestroyProjectile();
-  // The flight has ended on a hit and the shot waits for the end of the frame.
-  bool IsDestroyed() const { return destroyed_; }
 
   void OnCreate() override;
   void OnSpawned() override;

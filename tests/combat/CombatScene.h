@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -60,6 +62,15 @@ struct CombatScene {
     pool = &world.AddSystem<platform::ObjectPool>(world);
     world.AddSystem<platform::PhysicsWorld>();
     tweens = &world.AddSystem<platform::TweenEngine>();
+  }
+
+  // Every rule ran to its end: no moment was aborted by an error.
+  ~CombatScene() {
+    for (const platform::LogLine& line : world.Log().Recent()) {
+      if (line.level == platform::LogLevel::Error) {
+        ADD_FAILURE() << line.text;
+      }
+    }
   }
 
   void Build(bool storeCensor = false) {
