@@ -74,7 +74,10 @@ void WeaponController::KillRecoilAnimation() {
   }
   platform::TweenEngine& tweens = platform::TweenEngine::Of(GetWorld());
   tweens.Kill(recoilAnimation);
-  tweens.KillTweensOf(Main::Registered(currentGunGo, "gun (currentGunGo)"));
+  // Killing by a target that is not there kills nothing.
+  if (const platform::SceneObject* gun = currentGunGo.Get()) {
+    tweens.KillTweensOf(*gun);
+  }
   CurrentWeapon().transform.SetLocalEuler(kRestEuler);
 }
 

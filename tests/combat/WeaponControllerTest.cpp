@@ -63,16 +63,19 @@ TEST(WeaponController, EnableFireAgainRestartsTheFireAndTheRecoil) {
   EXPECT_EQ(scene.Out(scene.templates.projectile), 3);
 }
 
-TEST(WeaponController, DisableFireStopsShotsAndSquaresTheWeapon) {
+TEST(WeaponController, DisableFireStopsShotsAndTheGunsTweensAndSquaresTheWeapon) {
   CombatScene scene;
   scene.Build();
   scene.player->fireRate = 0.25f;
   scene.weapon->EnableFire();
+  const platform::TweenHandle gunTween =
+      scene.tweens->MoveLocal(*scene.gun, {0.0f, 0.2f, 0.0f}, {.duration = 2.0f});
   scene.world.Step(Frames(0.125f));
   ASSERT_GT(scene.Tilt(), 0.5f);
 
   scene.weapon->DisableFire();
   EXPECT_FALSE(scene.weapon->playerIsCanFire);
+  EXPECT_FALSE(scene.tweens->IsActive(gunTween));
   EXPECT_NEAR(scene.Tilt(), 0.0f, 1e-3f);
   scene.world.Step(Frames(1.0f));
   EXPECT_EQ(scene.Out(scene.templates.projectile), 1);
