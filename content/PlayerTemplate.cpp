@@ -48,7 +48,9 @@ struct RunDef {
 constexpr RunDef kRun{};
 
 constexpr Vec3 kRunnerBox{1.0f, 2.0f, 1.0f};
-constexpr Vec3 kGunPlace{0.0f, 1.1f, 0.2f};
+constexpr Vec3 kGunPlace{0.0f, 1.2f, 0.2f};
+// The models are drawn in weapon units; this makes them read on a phone at arm's length.
+constexpr float kGunScale = 1.8f;
 // The weapon rests turned round (its recoil rocks it about this pose), so a model's barrels
 // point along its own -z, which is the track's +z.
 constexpr Vec3 kWeaponRestEuler{0.0f, 180.0f, 0.0f};
@@ -61,21 +63,22 @@ struct WeaponDef {
   int barrels;
   float barrelLength;
   float barrelWidth;
-  float barrelSpread;  // distance of the barrels from the axis
+  // Distance of the barrels from the axis: beyond the frame, so the camera behind sees them.
+  float barrelSpread;
 };
 constexpr std::array<WeaponDef, 5> kWeapons{{
-    {"Weapon 0 Pistol", {0.15f, 0.8f, 0.7f, 1.0f}, {0.26f, 0.3f, 0.5f}, 1, 0.35f, 0.12f, 0.0f},
-    {"Weapon 1 Twin", {0.25f, 0.55f, 1.0f, 1.0f}, {0.36f, 0.32f, 0.6f}, 2, 0.45f, 0.11f, 0.09f},
-    {"Weapon 2 Rifle", {0.65f, 0.35f, 1.0f, 1.0f}, {0.4f, 0.36f, 0.8f}, 3, 0.6f, 0.11f, 0.12f},
-    {"Weapon 3 Minigun", {1.0f, 0.42f, 0.12f, 1.0f}, {0.48f, 0.42f, 0.85f}, 4, 0.75f, 0.12f, 0.16f},
-    {"Weapon 4 Cannon", {1.0f, 0.8f, 0.15f, 1.0f}, {0.58f, 0.5f, 1.0f}, 6, 0.85f, 0.13f, 0.21f},
+    {"Weapon 0 Pistol", {0.15f, 0.8f, 0.7f, 1.0f}, {0.22f, 0.26f, 0.45f}, 1, 0.4f, 0.12f, 0.0f},
+    {"Weapon 1 Twin", {0.25f, 0.55f, 1.0f, 1.0f}, {0.26f, 0.26f, 0.6f}, 2, 0.5f, 0.11f, 0.17f},
+    {"Weapon 2 Rifle", {0.65f, 0.35f, 1.0f, 1.0f}, {0.3f, 0.3f, 0.8f}, 3, 0.6f, 0.11f, 0.2f},
+    {"Weapon 3 Minigun", {1.0f, 0.42f, 0.12f, 1.0f}, {0.34f, 0.34f, 0.85f}, 4, 0.75f, 0.12f, 0.24f},
+    {"Weapon 4 Cannon", {1.0f, 0.8f, 0.15f, 1.0f}, {0.4f, 0.4f, 1.0f}, 6, 0.85f, 0.14f, 0.3f},
 }};
 constexpr int kStackRings = 9;
 constexpr float kStackRingSpacing = 0.09f;
-constexpr float kStackRingDiameter = 0.42f;
+constexpr float kStackRingDiameter = 0.32f;
 // The power label floats over the gun, tilted toward the camera above and behind.
 constexpr Vec3 kLabelEuler{28.0f, 180.0f, 0.0f};
-constexpr float kLabelScale = 0.01f;  // canvas units to world units
+constexpr float kLabelScale = 0.006f;  // canvas units to weapon units
 constexpr platform::Vec2 kLabelSize{200.0f, 110.0f};
 constexpr float kLabelFont = 96.0f;
 
@@ -93,8 +96,9 @@ struct CameraDef {
   Vec3 damping;
   float blendIn;
 };
+// The runner sits in the lower third, with the track ahead up to the horizon.
 constexpr CameraDef kRunCamera{
-    "Run Follow Camera", {0.0f, 6.5f, -8.5f}, {30.0f, 0.0f, 0.0f}, {0.05f, 0.15f, 0.2f}, 0.6f};
+    "Run Follow Camera", {0.0f, 5.5f, -6.5f}, {24.0f, 0.0f, 0.0f}, {0.05f, 0.15f, 0.2f}, 0.6f};
 constexpr CameraDef kFinishCamera{
     "Finish Follow Camera", {0.0f, 9.0f, -11.0f}, {35.0f, 0.0f, 0.0f}, {0.1f, 0.3f, 0.3f}, 1.2f};
 constexpr CameraDef kTunnelCamera{"Wide Tunnel Follow Camera",
@@ -128,7 +132,7 @@ SceneObject& AddEmpty(World& world, std::string name, SceneObject& parent, Vec3 
 // Child 0: a world canvas whose child 0 is the label that shows power + 1.
 void AddPowerLabel(World& world, SceneObject& model, const WeaponDef& def) {
   SceneObject& holder =
-      AddEmpty(world, "Power Label", model, {0.0f, def.body.y * 0.5f + 0.55f, 0.0f});
+      AddEmpty(world, "Power Label", model, {0.0f, def.body.y * 0.5f + 0.85f, 0.0f});
   holder.transform.SetLocalEuler(kLabelEuler);
   holder.transform.SetLocalScale({kLabelScale, kLabelScale, kLabelScale});
   holder.AddComponent<platform::ScreenRect>(platform::RectLayout{.sizeDelta = kLabelSize});
@@ -179,6 +183,8 @@ SceneObject& BuildWeapon(World& world, SceneObject& gun, const WeaponDef& def,
     ring.SetActive(false);
     stack.emplace_back(ring);
   }
+  // The controller shows the current one; the reduced presentation shows none.
+  model.SetActive(false);
   return model;
 }
 
@@ -252,6 +258,7 @@ PlayerRig BuildPlayer(World& world, const ProjectileTemplates& projectiles) {
   player.animator = BuildCharacter(world, runner);
 
   SceneObject& gun = AddEmpty(world, "Gun", runner, kGunPlace);
+  gun.transform.SetLocalScale(Vec3(kGunScale));
   const Shared ringMaterial = Paint("Power Ring", kRingColor);
   const Shared metal = Paint("Gun Metal", kDarkMetal);
   std::array<std::vector<platform::Ref<SceneObject>>*, 5> stacks{

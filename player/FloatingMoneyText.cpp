@@ -1,5 +1,7 @@
 #include "player/FloatingMoneyText.h"
 
+#include <fmt/format.h>
+
 #include "foundation/CORE.h"
 #include "main/RequiredService.h"
 #include "main/UIManager.h"
@@ -47,7 +49,7 @@ platform::SceneObject* FloatingMoneyText::Show(PlayerControllerSM& player, float
   platform::SceneObject& text = world.Copy(*player.text_Money, panel);
   auto* label = text.FindComponent<platform::TextLabel>();
   if (label != nullptr) {
-    label->text = "+" + platform::FormatWhole(amount) + "$";
+    label->text = fmt::format("+{}$", platform::FormatWhole(amount));
   }
   auto& random = Main::RequiredService<platform::RandomSource>(world, "random numbers");
   const int drop = random.Range(kDropMin, kDropMax);
