@@ -41,9 +41,9 @@ struct ShotDef {
 
 constexpr ShotDef kPlainShot{"Projectile",
                              MeshKind::Capsule,
-                             {0.16f, 0.2f, 0.16f},
+                             {0.25f, 0.3f, 0.25f},
                              {90.0f, 0.0f, 0.0f},
-                             {0.3f, 0.3f, 0.6f},
+                             {0.35f, 0.35f, 0.7f},
                              15.0f,
                              false};
 constexpr ShotDef kTunnelShot{"TunnelProjectile",
@@ -146,7 +146,7 @@ platform::ParticleSettings DollarBlast() {
 
 SceneObject& BuildMoneyText(World& world) {
   SceneObject& text = world.CreateObject("MoneyText");
-  text.AddComponent<platform::ScreenRect>(platform::RectLayout{.sizeDelta = {280.0f, 96.0f}});
+  text.AddComponent<platform::ScreenRect>(platform::RectLayout{.sizeDelta = {200.0f, 96.0f}});
   auto& label = text.AddComponent<platform::TextLabel>("+0$");
   label.fontSize = 72.0f;
   label.color = kMoneyGreen;
