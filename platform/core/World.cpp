@@ -322,8 +322,11 @@ void World::DestroyComponentNow(Component& component) {
 }
 
 void World::DestroyObjectNow(SceneObject& object) {
-  // Collect first: destroy moments may change the hierarchy.
-  std::vector<SceneObject*> doomed;
+  // Collect first: destroy moments may change the hierarchy. The list's memory is kept for the
+  // next call (a nested call, from a destroy moment, makes its own), so a scene unload does not
+  // allocate once per object.
+  std::vector<SceneObject*> doomed = std::move(doomedScratch_);
+  doomed.clear();
   object.VisitHierarchy(Search::IncludeInactive, [&](SceneObject& node) {
     if (node.IsAlive()) {
       doomed.push_back(&node);
@@ -351,6 +354,7 @@ void World::DestroyObjectNow(SceneObject& object) {
     objects_.pop_back();
     destroyedObjects_.push_back(std::move(owned));
   }
+  doomedScratch_ = std::move(doomed);
 }
 
 void World::RunDeferredDestruction() {

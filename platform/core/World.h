@@ -171,6 +171,7 @@ class World {
   std::vector<TimedDestruction> timedDestruction_;
   std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
   std::vector<Ref<SceneObject>> ownersWithDestroyedComponents_;
+  std::vector<SceneObject*> doomedScratch_;
 
   MomentList frameLoop_{0};
   MomentList physicsLoop_{1};
