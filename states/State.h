@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+#include "platform/core/MomentMask.h"
 
 namespace platform {
 class Collider;
@@ -12,6 +15,12 @@ namespace Korvane::Tools::States {
 // Behaviour of one state of a StateMachine. A state is a plain object, created afresh for
 // each transition by whoever changes the state; the machine forwards the engine's moments
 // of its object to the current state.
+//
+// The machine takes part in the physics and late loops only while its state has steps there.
+// The state finds that out by itself, whatever type it is handed over as: the empty default of
+// OnFixedUpdate or OnLateUpdate runs only for a class that does not override it, and notes
+// that the step is unused, so the machine leaves that loop after a single call. The defaults
+// are private so that no override can call them and be taken for an empty step.
 class State {
  public:
   State() = default;
@@ -25,8 +34,6 @@ class State {
   virtual void OnStart() = 0;
   virtual void OnUpdate() = 0;
   virtual void OnStop() = 0;
-  virtual void OnFixedUpdate() {}
-  virtual void OnLateUpdate() {}
   virtual void OnOverlapEnter(platform::Collider& /*other*/) {}
   virtual void OnOverlapStay(platform::Collider& /*other*/) {}
   virtual void OnOverlapExit(platform::Collider& /*other*/) {}
@@ -42,6 +49,19 @@ class State {
   virtual void OnHoverStay() {}
   virtual void OnPressUp() {}
   virtual void OnPressClick() {}
+
+  // The per-frame loops this state has steps in (platform::MomentBit values): the frame loop
+  // always, the physics and late loops until their first call shows them unused.
+  std::uint8_t Loops() const { return loops_; }
+
+ private:
+  friend class StateMachine;
+
+  virtual void OnFixedUpdate() { loops_ &= ~platform::kPhysicsStepMoment; }
+  virtual void OnLateUpdate() { loops_ &= ~platform::kLateFrameMoment; }
+
+  std::uint8_t loops_ =
+      platform::kFrameMoment | platform::kPhysicsStepMoment | platform::kLateFrameMoment;
 };
 
 }  // namespace Korvane::Tools::States

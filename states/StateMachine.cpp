@@ -16,10 +16,10 @@ struct DepthScope {
 
 StateMachine::StateMachine() {
   retired_.reserve(4);
-  SetMomentMask(0);  // no state yet: no loop to take part in
+  SetMomentMask(followedLoops_);  // no state yet: the frame loop, to notice one assigned
 }
 
-void StateMachine::Switch(std::shared_ptr<State> newState, std::uint8_t moments) {
+void StateMachine::ChangeState(std::shared_ptr<State> newState) {
   if (newState == currentState) {
     return;
   }
@@ -28,9 +28,7 @@ void StateMachine::Switch(std::shared_ptr<State> newState, std::uint8_t moments)
   }
   Retire(std::move(previousState));
   previousState = currentState;
-  previousMoments_ = currentMoments_;
   currentState = std::move(newState);
-  currentMoments_ = currentState ? moments : 0;
   FollowCurrentState();
   if (currentState) {
     currentState->OnStart();
@@ -43,14 +41,20 @@ void StateMachine::RevertState() {
   }
   Retire(std::move(currentState));
   currentState = previousState;
-  currentMoments_ = currentState ? previousMoments_ : 0;
   FollowCurrentState();
   if (currentState) {
     currentState->OnStart();
   }
 }
 
-void StateMachine::FollowCurrentState() { SetMomentMask(currentMoments_); }
+void StateMachine::FollowCurrentState() {
+  const std::uint8_t loops =
+      currentState ? currentState->Loops() : std::uint8_t{platform::kFrameMoment};
+  if (loops != followedLoops_) {
+    followedLoops_ = loops;
+    SetMomentMask(loops);
+  }
+}
 
 std::optional<std::string_view> StateMachine::StateName() const {
   if (!currentState) {
@@ -78,6 +82,7 @@ void StateMachine::Forward(Call&& call) {
   if (forwarding_ == 0 && !retired_.empty()) {
     retired_.clear();  // no operation of a retired state is running any more
   }
+  FollowCurrentState();
   if (!currentState) {
     return;
   }
@@ -88,11 +93,14 @@ void StateMachine::Forward(Call&& call) {
 void StateMachine::OnFrame() {
   Forward([](State& s) { s.OnUpdate(); });
 }
+// After the step too: a state whose class leaves the step empty has just said so.
 void StateMachine::OnPhysicsStep() {
   Forward([](State& s) { s.OnFixedUpdate(); });
+  FollowCurrentState();
 }
 void StateMachine::OnLateFrame() {
   Forward([](State& s) { s.OnLateUpdate(); });
+  FollowCurrentState();
 }
 void StateMachine::OnTriggerBegin(platform::Collider& other) {
   Forward([&other](State& s) { s.OnOverlapEnter(other); });

@@ -6,32 +6,20 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/MomentMask.h"
 #include "states/State.h"
 
 namespace Korvane::Tools::States {
 
-// The per-frame loops a state of class T needs: every state has an OnUpdate; the physics and
-// late loops only if the class overrides OnFixedUpdate or OnLateUpdate.
-template <class T>
-constexpr std::uint8_t StateMomentsOf() {
-  using Empty = void (State::*)();
-  std::uint8_t mask = platform::kFrameMoment;
-  if constexpr (!std::is_same_v<decltype(&T::OnFixedUpdate), Empty>) {
-    mask |= platform::kPhysicsStepMoment;
-  }
-  if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), Empty>) {
-    mask |= platform::kLateFrameMoment;
-  }
-  return mask;
-}
-
 // A component that forwards every moment of its object to its current state. It never starts
 // or stops a state by itself: subclasses pick the first state, and states switch the machine.
 //
-// The machine takes part only in the per-frame loops its current state uses, which halves
-// its cost for the usual state with just an OnUpdate. Change states through ChangeState (not
-// by assigning the fields), and keep behaviour in the states: the frame moments are final.
+// The machine takes part in the frame loop always and in the physics and late loops only while
+// its current state has steps there (State::Loops), which halves its cost for the usual state
+// with just an OnUpdate. It reads the state's loops at every change and at every moment, so a
+// state assigned to `currentState` directly is followed from the machine's next moment on (its
+// next frame step at the latest); such an assignment calls no OnStop or OnStart, and the state
+// it replaces is not kept alive through a running operation of its own. Change states through
+// ChangeState, and keep behaviour in the states: the frame moments are final.
 class StateMachine : public platform::Component {
  public:
   StateMachine();
@@ -42,15 +30,7 @@ class StateMachine : public platform::Component {
   // Makes `newState` current: the old state's OnStop runs while it is still current, then
   // the new state's OnStart runs with the machine already reporting it. Passing the state
   // that is already current (or empty while empty) does nothing at all.
-  template <class T>
-  void ChangeState(std::shared_ptr<T> newState) {
-    static_assert(std::is_base_of_v<State, T>, "states derive from State");
-    Switch(std::move(newState), StateMomentsOf<T>());
-  }
-  // A state whose class is not known here is forwarded every loop.
-  void ChangeState(std::shared_ptr<State> newState) {
-    Switch(std::move(newState), StateMomentsOf<AnyState>());
-  }
+  void ChangeState(std::shared_ptr<State> newState);
   // Stops the current state and makes the previous one current again (both fields then hold
   // the same state); reverting twice stops and restarts that one state.
   void RevertState();
@@ -81,13 +61,7 @@ class StateMachine : public platform::Component {
   void OnPointerClick() override;
 
  private:
-  // Stands for a state of unknown class: it counts as using every loop.
-  struct AnyState : State {
-    void OnFixedUpdate() override {}
-    void OnLateUpdate() override {}
-  };
-
-  void Switch(std::shared_ptr<State> newState, std::uint8_t moments);
+  // Takes part in the loops the current state has steps in.
   void FollowCurrentState();
 
   // Calls `call` on the current state, if any. A state that switches the machine from inside
@@ -98,8 +72,7 @@ class StateMachine : public platform::Component {
   void Retire(std::shared_ptr<State> state);
 
   std::vector<std::shared_ptr<State>> retired_;
-  std::uint8_t currentMoments_ = 0;
-  std::uint8_t previousMoments_ = 0;
+  std::uint8_t followedLoops_ = platform::kFrameMoment;
   int forwarding_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // One frame of a scene of 10,000 objects with a per-frame component, and the same through a
-// state machine forwarding to its state. Reports ns per object per frame and heap
-// allocations per steady frame (counted by a replaced global operator new).
+// state machine forwarding to its state: ns per object per frame and heap allocations per steady
+// frame (counted by a replaced global operator new). Then the unload of a scene of 40,000
+// started per-frame components, which every level reload pays.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -66,8 +67,28 @@ void StateMachineForwarding(benchmark::State& state) {
   });
 }
 
+void SceneUnload(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  TestWorld world;
+  world.Time().fixedStep = 0.0f;
+  const int full = world.Scenes().Add("Full", [count](platform::World& w) {
+    for (int i = 0; i < count; ++i) {
+      w.CreateObject("o").AddComponent<Spinner>();
+    }
+  });
+  const int empty = world.Scenes().Add("Empty", [](platform::World&) {});
+  for (auto _ : state) {
+    state.PauseTiming();
+    world.LoadSceneNow(full);
+    world.Step();  // started: every component is in the frame loop
+    state.ResumeTiming();
+    world.LoadSceneNow(empty);
+  }
+}
+
 }  // namespace
 
 BENCHMARK(PerFrameComponent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StateMachineForwarding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SceneUnload)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -35,7 +35,7 @@ platform::TemplateRef Projectile() {
 }
 
 // Every instance goes out once and lives through a frame, so its components have started.
-void Warm(TestWorld& world, platform::ObjectPool& pool, const platform::Template& source,
+void Warm(TestWorld& world, platform::ObjectPool& pool, const platform::TemplateRef& source,
           int count) {
   pool.WarmUp(source, count);
   std::vector<platform::SceneObject*> out;
@@ -61,13 +61,13 @@ void SpawnAndReturn(benchmark::State& state) {
   TestWorld world;
   auto& pool = world.AddSystem<platform::ObjectPool>(world);
   const platform::TemplateRef projectile = Projectile();
-  pool.Configure(*projectile, {.returnStyle = style});
-  Warm(world, pool, *projectile, 1);
+  pool.Configure(projectile, {.returnStyle = style});
+  Warm(world, pool, projectile, 1);
   const long long before = bench::AllocationCount();
   long long spawns = 0;
   for (auto _ : state) {
     platform::SceneObject& shot =
-        pool.Spawn(*projectile, {1.0f, 1.0f, 1.0f}, platform::kIdentityRotation);
+        pool.Spawn(projectile, {1.0f, 1.0f, 1.0f}, platform::kIdentityRotation);
     pool.Return(shot);
     ++spawns;
   }
@@ -82,11 +82,11 @@ void TimedReturnsOverFrames(benchmark::State& state) {
   world.Time().fixedStep = 0.0f;
   auto& pool = world.AddSystem<platform::ObjectPool>(world);
   const platform::TemplateRef projectile = Projectile();
-  Warm(world, pool, *projectile, kLive);
+  Warm(world, pool, projectile, kLive);
   const auto frame = [&] {
     for (int i = 0; i < kPerFrame; ++i) {
       platform::SceneObject& shot =
-          pool.Spawn(*projectile, platform::Vec3(0.0f), platform::kIdentityRotation);
+          pool.Spawn(projectile, platform::Vec3(0.0f), platform::kIdentityRotation);
       pool.Return(shot, 0.5f);
     }
     world.Step();
@@ -101,7 +101,7 @@ void TimedReturnsOverFrames(benchmark::State& state) {
     spawns += kPerFrame;
   }
   Report(state, spawns, bench::AllocationCount() - before);
-  state.counters["grown"] = static_cast<double>(pool.Counts(*projectile).created - kLive);
+  state.counters["grown"] = static_cast<double>(pool.Counts(projectile).created - kLive);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
@@ -92,7 +94,8 @@ class Connection {
 
 // A list of listeners called in the order they were added. Listeners may be added or removed
 // while it is being invoked: new ones are called from the next invocation on, removed ones
-// are not called again.
+// are not called again. An exception from a listener is logged as an error (in the running
+// world's log) and the next listener runs; it never leaves Invoke.
 template <class... Args>
 class Signal {
  public:
@@ -132,7 +135,14 @@ class Signal {
         core->needsCompaction = true;
         continue;
       }
-      listener.call(args...);
+      // A failing listener (a missing reference, say) aborts only its own call.
+      try {
+        listener.call(args...);
+      } catch (const std::exception& error) {
+        LogError("A listener failed: {}", error.what());
+      } catch (...) {
+        LogError("A listener failed with an unknown error");
+      }
     }
     --core->invoking;
     core->Compact();

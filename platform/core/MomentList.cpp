@@ -1,5 +1,7 @@
 #include "platform/core/MomentList.h"
 
+#include <cassert>
+
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -18,10 +20,11 @@ void MomentList::Remove(Component& component) {
   if (slot < 0) {
     return;
   }
+  assert(entries_[static_cast<std::size_t>(slot)] == &component);
   entries_[static_cast<std::size_t>(slot)] = nullptr;
   slot = -1;
   ++holes_;
-  if (passes_ == 0) {
+  if (passes_ == 0 && holes_ * 2 > entries_.size()) {
     Compact();
   }
 }

@@ -8,8 +8,11 @@ namespace platform {
 
 class Component;
 
-// The running components of one per-frame loop, in the order they joined. Removal leaves a
-// hole (so a loop in progress is never disturbed) and holes are squeezed out after the loop.
+// The running components of one per-frame loop, in the order they joined. Add and Remove cost
+// O(1): each component keeps its slot, and removal only leaves a hole there, so a pass in
+// progress is never disturbed. Holes are squeezed out by one order-keeping sweep after a pass
+// (once per loop and frame), or outside passes as soon as they make up more than half of the
+// list, so that tearing down a scene between frames stays linear and its memory bounded.
 class MomentList {
  public:
   explicit MomentList(int slot) : slot_(slot) {}

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/MissingReference.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -12,6 +13,10 @@ namespace platform {
 // that game rules depend on: nothing held (IsHeld false), a live target (IsAlive), and a held
 // reference whose target was destroyed (IsHeld true, IsAlive false). `T` may be incomplete
 // where a Ref is only stored or compared.
+//
+// Get() is the checked accessor: null when the target is missing. Dereferencing (-> and *)
+// never yields null: a missing target throws MissingReference in every build, which aborts
+// only the engine call in progress (the world logs it and goes on).
 template <class T>
 class Ref {
  public:
@@ -51,8 +56,9 @@ class Ref {
 
   // The target while it lives; null when nothing is held or the target is gone.
   T* Get() const { return IsAlive() ? pointer_ : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // The target; throws MissingReference when nothing is held or the target is gone.
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return IsAlive(); }
 
   bool IsAlive() const { return liveness_ != nullptr && liveness_->target != nullptr; }
@@ -66,6 +72,13 @@ class Ref {
  private:
   template <class U>
   friend class Ref;
+
+  T* Checked() const {
+    if (!IsAlive()) {
+      ThrowMissingReference(IsHeld());
+    }
+    return pointer_;
+  }
 
   void Reset(T* target) {
     Release();

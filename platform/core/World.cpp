@@ -1,11 +1,13 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 
 namespace platform {
 
 namespace {
+// The newest live world; the live worlds form a chain through previous_ and next_.
 World* current = nullptr;
 
 // Game time within this much of a whole physics step counts as the step being due, so that
@@ -14,6 +16,9 @@ constexpr double kStepTolerance = 1e-6;
 }  // namespace
 
 World::World() : previous_(current) {
+  if (previous_ != nullptr) {
+    previous_->next_ = this;
+  }
   current = this;
   objects_.reserve(256);
 }
@@ -21,7 +26,14 @@ World::World() : previous_(current) {
 World::~World() {
   UnloadScene();
   ReclaimDestroyed();
-  if (current == this) {
+  // Out of the chain whatever the order of destruction, so no pointer to it is left behind.
+  if (previous_ != nullptr) {
+    previous_->next_ = next_;
+  }
+  if (next_ != nullptr) {
+    next_->previous_ = previous_;
+  } else {
+    assert(current == this);
     current = previous_;
   }
 }
@@ -310,8 +322,11 @@ void World::DestroyComponentNow(Component& component) {
 }
 
 void World::DestroyObjectNow(SceneObject& object) {
-  // Collect first: destroy moments may change the hierarchy.
-  std::vector<SceneObject*> doomed;
+  // Collect first: destroy moments may change the hierarchy. The list's memory is kept for the
+  // next call (a nested call, from a destroy moment, makes its own), so a scene unload does not
+  // allocate once per object.
+  std::vector<SceneObject*> doomed = std::move(doomedScratch_);
+  doomed.clear();
   object.VisitHierarchy(Search::IncludeInactive, [&](SceneObject& node) {
     if (node.IsAlive()) {
       doomed.push_back(&node);
@@ -339,6 +354,7 @@ void World::DestroyObjectNow(SceneObject& object) {
     objects_.pop_back();
     destroyedObjects_.push_back(std::move(owned));
   }
+  doomedScratch_ = std::move(doomed);
 }
 
 void World::RunDeferredDestruction() {

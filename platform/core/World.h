@@ -36,7 +36,8 @@ class World {
   // Destroys every object (with its moments), then the systems and services.
   ~World();
 
-  // The world that is running: the one created last that still exists.
+  // The world that is running: the one created last that still exists (null when none does).
+  // Worlds may be destroyed in any order; a destroyed one is never returned.
   static World* Current();
 
   // --- objects
@@ -170,6 +171,7 @@ class World {
   std::vector<TimedDestruction> timedDestruction_;
   std::vector<std::unique_ptr<SceneObject>> destroyedObjects_;
   std::vector<Ref<SceneObject>> ownersWithDestroyedComponents_;
+  std::vector<SceneObject*> doomedScratch_;
 
   MomentList frameLoop_{0};
   MomentList physicsLoop_{1};
@@ -178,7 +180,8 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::vector<ServiceSlot> services_;
 
-  World* previous_ = nullptr;
+  World* previous_ = nullptr;  // the live world created before this one
+  World* next_ = nullptr;      // the live world created after this one
   int buildDepth_ = 0;
   int activeScene_ = -1;
   int requestedScene_ = -1;

@@ -1,7 +1,7 @@
 #include "platform/pool/ObjectPool.h"
 
+#include "platform/core/MissingReference.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Template.h"
 #include "platform/core/World.h"
 
 namespace platform {
@@ -16,20 +16,20 @@ ObjectPool::ObjectPool(World& world) : world_(world) {
   timed_.reserve(64);
 }
 
-void ObjectPool::Configure(const Template& source, PoolSettings settings) {
+void ObjectPool::Configure(const TemplateRef& source, PoolSettings settings) {
   PoolOf(source).settings = settings;
 }
 
-int ObjectPool::WarmUp(const Template& source, int count) {
+int ObjectPool::WarmUp(const TemplateRef& source, int count) {
   return PoolOf(source).WarmUp(count);
 }
 
-SceneObject& ObjectPool::Spawn(const Template& source, Vec3 position, Quat rotation,
+SceneObject& ObjectPool::Spawn(const TemplateRef& source, Vec3 position, Quat rotation,
                                SceneObject* parent) {
   return PoolOf(source).Spawn({true, position, rotation, parent});
 }
 
-SceneObject& ObjectPool::Spawn(const Template& source, SceneObject* parent) {
+SceneObject& ObjectPool::Spawn(const TemplateRef& source, SceneObject* parent) {
   return PoolOf(source).Spawn({false, Vec3(0.0f), kIdentityRotation, parent});
 }
 
@@ -67,7 +67,7 @@ bool ObjectPool::IsPooled(const SceneObject& object) const {
   return instance != nullptr && instance->Pool() != nullptr;
 }
 
-PoolCounts ObjectPool::Counts(const Template& source) const {
+PoolCounts ObjectPool::Counts(const TemplateRef& source) const {
   const TemplatePool* pool = FindPool(source);
   return pool != nullptr ? pool->Counts() : PoolCounts{};
 }
@@ -104,9 +104,13 @@ void ObjectPool::OnSceneUnloading(World& /*world*/) {
   timed_.clear();
 }
 
-TemplatePool& ObjectPool::PoolOf(const Template& source) {
+// Each pool holds its template, so an equal pointer is the very same template.
+TemplatePool& ObjectPool::PoolOf(const TemplateRef& source) {
+  if (source == nullptr) {
+    ThrowMissingReference(false);
+  }
   for (const auto& pool : pools_) {
-    if (&pool->Source() == &source) {
+    if (pool->Source() == source) {
       return *pool;
     }
   }
@@ -114,9 +118,9 @@ TemplatePool& ObjectPool::PoolOf(const Template& source) {
   return *pools_.back();
 }
 
-const TemplatePool* ObjectPool::FindPool(const Template& source) const {
+const TemplatePool* ObjectPool::FindPool(const TemplateRef& source) const {
   for (const auto& pool : pools_) {
-    if (&pool->Source() == &source) {
+    if (pool->Source() == source) {
       return pool.get();
     }
   }

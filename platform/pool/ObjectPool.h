@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Template.h"
 #include "platform/core/WorldSystem.h"
 #include "platform/math/Math.h"
 #include "platform/pool/PoolSettings.h"
@@ -14,11 +15,13 @@
 namespace platform {
 
 class SceneObject;
-class Template;
 class World;
 
-// Recycles copies of templates, one pool per template (by identity). Register it once with
+// Recycles copies of templates, one pool per template. Register it once with
 // `world.AddSystem<ObjectPool>(world)`; game code finds it with FindService<ObjectPool>().
+// A pool holds its template's shared reference until the next scene load, so the template
+// lives as long as its pool and no other template can take its place (or its address). An
+// empty template reference is a missing reference: it throws MissingReference.
 //
 // A spawned instance is placed, activated and then told OnSpawned (its first creation counts
 // as a spawn); a returned one is told OnReturned where it stands, then deactivated (or parked,
@@ -30,14 +33,14 @@ class ObjectPool : public WorldSystem {
   explicit ObjectPool(World& world);
 
   // Applies from the next return on; instances already idle stay as they were put away.
-  void Configure(const Template& source, PoolSettings settings);
+  void Configure(const TemplateRef& source, PoolSettings settings);
   // Makes the pool of `source` hold at least `count` live instances; returns how many it made.
-  int WarmUp(const Template& source, int count);
+  int WarmUp(const TemplateRef& source, int count);
 
-  SceneObject& Spawn(const Template& source, Vec3 position, Quat rotation,
+  SceneObject& Spawn(const TemplateRef& source, Vec3 position, Quat rotation,
                      SceneObject* parent = nullptr);
   // Under `parent` at the template's own local placement.
-  SceneObject& Spawn(const Template& source, SceneObject* parent);
+  SceneObject& Spawn(const TemplateRef& source, SceneObject* parent);
 
   // Back to the pool now. An object no pool made is destroyed (with a warning); one already
   // back is left alone (with a warning).
@@ -49,7 +52,8 @@ class ObjectPool : public WorldSystem {
   void Return(SceneObject& object, float delay);
 
   bool IsPooled(const SceneObject& object) const;
-  PoolCounts Counts(const Template& source) const;
+  // All zero for a template without a pool (or an empty reference).
+  PoolCounts Counts(const TemplateRef& source) const;
 
   void Animate(World& world, const Clock& clock) override;
   void OnSceneUnloading(World& world) override;
@@ -61,8 +65,8 @@ class ObjectPool : public WorldSystem {
     double due;
   };
 
-  TemplatePool& PoolOf(const Template& source);
-  const TemplatePool* FindPool(const Template& source) const;
+  TemplatePool& PoolOf(const TemplateRef& source);
+  const TemplatePool* FindPool(const TemplateRef& source) const;
   PooledInstance* PooledPartOf(SceneObject& object, const char* action);
 
   World& world_;

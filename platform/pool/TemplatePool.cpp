@@ -1,7 +1,6 @@
 #include "platform/pool/TemplatePool.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Template.h"
 #include "platform/core/World.h"
 
 namespace platform {
@@ -11,8 +10,8 @@ constexpr float kParkSpacing = 1.0f;
 constexpr int kParkRow = 64;
 }  // namespace
 
-TemplatePool::TemplatePool(World& world, const Template& source)
-    : world_(world), source_(&source) {}
+TemplatePool::TemplatePool(World& world, TemplateRef source)
+    : world_(world), source_(std::move(source)) {}
 
 SceneObject& TemplatePool::Spawn(const SpawnPlacement& where) {
   PooledInstance* instance = TakeIdle();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Template.h"
 #include "platform/pool/PoolSettings.h"
 #include "platform/pool/PooledInstance.h"
 #include "platform/pool/SpawnPlacement.h"
@@ -10,7 +11,6 @@
 namespace platform {
 
 class SceneObject;
-class Template;
 class World;
 
 // The instances of one template: the idle ones in a stack (the last returned is the next
@@ -18,12 +18,12 @@ class World;
 // instances are dropped when met, never dereferenced.
 class TemplatePool {
  public:
-  // `source` is the pool's identity and recipe; it must outlive the pool (the scene).
-  TemplatePool(World& world, const Template& source);
+  // `source` (not empty) is the pool's identity and recipe; the pool keeps it alive.
+  TemplatePool(World& world, TemplateRef source);
   TemplatePool(const TemplatePool&) = delete;
   TemplatePool& operator=(const TemplatePool&) = delete;
 
-  const Template& Source() const { return *source_; }
+  const TemplateRef& Source() const { return source_; }
   PoolSettings settings;
 
   // An idle instance, or a new one when none is left; placed, active, then told OnSpawned.
@@ -47,7 +47,7 @@ class TemplatePool {
   PooledInstance* TakeIdle();
 
   World& world_;
-  const Template* source_;
+  TemplateRef source_;
   std::vector<Ref<PooledInstance>> idle_;
   std::vector<Ref<PooledInstance>> members_;
   int created_ = 0;

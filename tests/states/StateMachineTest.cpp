@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +185,101 @@ TEST(StateMachine, JoinsTheLateLoopOnlyWhileItsStateHasALateStep) {
   world.Step();
   EXPECT_EQ(static_cast<Late&>(*unknown).lateSteps, 1);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "plain.update"), 8);
+}
+
+}  // namespace
+}  // namespace Korvane::Tools::States
+
+namespace Korvane::Tools::States {
+namespace {
+
+// A base of some states that adds nothing the machine sees.
+class Walking : public State {
+ public:
+  void OnStart() override {}
+  void OnStop() override {}
+};
+
+// Counts its steps; known to the machine only through how it is handed over.
+class Stepper : public Walking {
+ public:
+  std::string_view Name() const override { return "Stepper"; }
+  void OnUpdate() override { ++updates; }
+  void OnFixedUpdate() override { ++fixedSteps; }
+  void OnLateUpdate() override { ++lateSteps; }
+  int updates = 0;
+  int fixedSteps = 0;
+  int lateSteps = 0;
+};
+
+struct Handover {
+  const char* name;
+  std::function<void(StateMachine&, std::shared_ptr<Stepper>)> handOver;
+  int fixedSteps;  // of the five frames that follow, one physics step each
+};
+
+void PrintTo(const Handover& handover, std::ostream* out) {
+  *out << handover.name;
+}
+
+class StateLoops : public ::testing::TestWithParam<Handover> {};
+
+TEST_P(StateLoops, EveryStepReachesTheCurrentStateHoweverItWasHandedOver) {
+  platform::testing::TestWorld world(0.02f);
+  Machine& machine = world.CreateObject("m").AddComponent<Machine>();
+  Journal journal;
+  machine.ChangeState(std::make_shared<Plain>(journal));  // no physics or late step
+  world.Step();
+  auto stepper = std::make_shared<Stepper>();
+  GetParam().handOver(machine, stepper);
+  world.Step(5);
+  EXPECT_EQ(stepper->updates, 5);
+  EXPECT_EQ(stepper->fixedSteps, GetParam().fixedSteps);
+  EXPECT_EQ(stepper->lateSteps, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StateMachine, StateLoops,
+    ::testing::Values(
+        Handover{"AsItsOwnClass",
+                 [](StateMachine& m, std::shared_ptr<Stepper> s) { m.ChangeState(s); }, 5},
+        Handover{"AsAState",
+                 [](StateMachine& m, std::shared_ptr<Stepper> s) {
+                   std::shared_ptr<State> base = s;
+                   m.ChangeState(base);
+                 },
+                 5},
+        Handover{"AsAnIntermediateBase",
+                 [](StateMachine& m, std::shared_ptr<Stepper> s) {
+                   std::shared_ptr<Walking> base = s;
+                   m.ChangeState(base);
+                 },
+                 5},
+        Handover{"ByRevertingToIt",
+                 [](StateMachine& m, std::shared_ptr<Stepper> s) {
+                   m.ChangeState(s);
+                   m.ChangeState(nullptr);
+                   m.RevertState();
+                 },
+                 5},
+        // Followed from the machine's next frame step: the physics step before it is missed.
+        Handover{"AssignedToTheField",
+                 [](StateMachine& m, std::shared_ptr<Stepper> s) { m.currentState = s; }, 4}),
+    [](const ::testing::TestParamInfo<Handover>& info) { return std::string(info.param.name); });
+
+TEST(StateMachine, StateAssignedToAnEmptyMachineIsUpdated) {
+  platform::testing::TestWorld world(0.02f);
+  Machine& machine = world.CreateObject("m").AddComponent<Machine>();
+  world.Step();
+  auto stepper = std::make_shared<Stepper>();
+  machine.currentState = stepper;
+  world.Step(3);
+  EXPECT_EQ(stepper->updates, 3);
+  EXPECT_EQ(stepper->lateSteps, 3);
+  machine.currentState = nullptr;
+  world.Step(2);
+  EXPECT_EQ(stepper->updates, 3);
+  EXPECT_EQ(stepper->fixedSteps, 2);
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ void VolleyScene::BuildRunner() {
   platform::ObjectPool* pool = world_.FindService<platform::ObjectPool>();
   pooled_ = config_.weapons * kPooledPerWeapon;
   if (pool != nullptr) {
-    pool->Configure(*projectileTemplate_,
+    pool->Configure(projectileTemplate_,
                     {.returnStyle = platform::ReturnStyle::Park, .parkHeight = kParkHeight});
-    pool->WarmUp(*projectileTemplate_, pooled_);
+    pool->WarmUp(projectileTemplate_, pooled_);
   }
   ledger_->Reserve(2 * pooled_);
 
@@ -129,7 +129,7 @@ int VolleyScene::ProjectilesMadeAfterSetup() const {
   if (pool == nullptr) {
     return 0;
   }
-  return pool->Counts(*projectileTemplate_).created - pooled_;
+  return pool->Counts(projectileTemplate_).created - pooled_;
 }
 
 }  // namespace volley

@@ -20,7 +20,7 @@ void Weapon::OnPhysicsStep() {
   if (pool_ == nullptr || projectile == nullptr) {
     return;
   }
-  pool_->Spawn(*projectile, Owner().transform.Position(), platform::kIdentityRotation);
+  pool_->Spawn(projectile, Owner().transform.Position(), platform::kIdentityRotation);
   if (HitLedger* book = ledger.Get()) {
     book->Launched();
   }

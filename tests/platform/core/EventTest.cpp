@@ -53,5 +53,24 @@ TEST(Events, OwnerBoundListenerDropsWithItsOwner) {
   EXPECT_EQ(event.ListenerCount(), 0u);
 }
 
+TEST(Events, ListenerThatMeetsAMissingReferenceAbortsOnlyItsOwnCall) {
+  testing::TestWorld world;
+  Ref<SceneObject> gone = world.CreateObject("gone");
+  world.DestroyNow(*gone);
+  Event event;
+  std::vector<int> calls;
+  event.Add([&] { calls.push_back(1); });
+  event.Add([&] { calls.push_back(gone->Layer()); });
+  event.Add([&] { calls.push_back(3); });
+  EXPECT_NO_THROW(event.Invoke());
+  EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+  EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "missing reference"));
+
+  event.Add([&] { calls.push_back(4); });  // the signal is not left mid-invocation
+  calls.clear();
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<int>{1, 3, 4}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/MissingReference.h"
 #include "platform/core/Template.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/testing/TestWorld.h"
@@ -50,7 +52,7 @@ class PoolTest : public ::testing::Test {
 };
 
 TEST_F(PoolTest, HandsBackTheSameObjectWithNotificationsInOrder) {
-  SceneObject& first = pool.Spawn(*bullet, {5.0f, 0.0f, 0.0f}, kIdentityRotation);
+  SceneObject& first = pool.Spawn(bullet, {5.0f, 0.0f, 0.0f}, kIdentityRotation);
   EXPECT_EQ(first.name, "Bullet(Clone)");
   EXPECT_EQ(first.transform.Position(), Vec3(5.0f, 0.0f, 0.0f));
   EXPECT_EQ(TakeJournal(),
@@ -62,18 +64,18 @@ TEST_F(PoolTest, HandsBackTheSameObjectWithNotificationsInOrder) {
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"root:returned", "trail:returned",
                                                      "root:disable", "trail:disable"}));
 
-  SceneObject& again = pool.Spawn(*bullet, {0.0f, 0.0f, 9.0f}, kIdentityRotation);
+  SceneObject& again = pool.Spawn(bullet, {0.0f, 0.0f, 9.0f}, kIdentityRotation);
   EXPECT_EQ(&again, &first);
   EXPECT_EQ(again.transform.Position(), Vec3(0.0f, 0.0f, 9.0f));
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"root:enable", "trail:enable", "root:spawned",
                                                      "trail:spawned"}));
-  EXPECT_EQ(pool.Counts(*bullet).created, 1);
+  EXPECT_EQ(pool.Counts(bullet).created, 1);
 }
 
 TEST_F(PoolTest, SpawnUnderParentRestoresTheTemplatePlacement) {
   SceneObject& tunnel = world.CreateObject("Tunnel");
   tunnel.transform.SetPosition({0.0f, 0.0f, 100.0f});
-  SceneObject& spark = pool.Spawn(*bullet, &tunnel);
+  SceneObject& spark = pool.Spawn(bullet, &tunnel);
   EXPECT_EQ(spark.Parent(), &tunnel);
   EXPECT_EQ(spark.transform.LocalPosition(), Vec3(1.0f, 2.0f, 3.0f));
 
@@ -82,56 +84,56 @@ TEST_F(PoolTest, SpawnUnderParentRestoresTheTemplatePlacement) {
   pool.Return(spark);
   EXPECT_EQ(spark.Parent(), nullptr);  // survives the tunnel's destruction while pooled
 
-  SceneObject& again = pool.Spawn(*bullet, &tunnel);
+  SceneObject& again = pool.Spawn(bullet, &tunnel);
   EXPECT_EQ(&again, &spark);
   EXPECT_EQ(again.transform.LocalPosition(), Vec3(1.0f, 2.0f, 3.0f));
   EXPECT_EQ(again.transform.LocalScale(), Vec3(1.0f));
 }
 
 TEST_F(PoolTest, TimedReturnFallsDueAfterTheDelayInGameTime) {
-  SceneObject& shot = pool.Spawn(*bullet, Vec3(0.0f), kIdentityRotation);
+  SceneObject& shot = pool.Spawn(bullet, Vec3(0.0f), kIdentityRotation);
   pool.Return(shot, 0.5f);
   world.Step(29);
   EXPECT_TRUE(shot.IsActiveSelf());
   world.Step();
   EXPECT_FALSE(shot.IsActiveSelf());
-  EXPECT_EQ(pool.Counts(*bullet).idle, 1);
+  EXPECT_EQ(pool.Counts(bullet).idle, 1);
 }
 
 TEST_F(PoolTest, TimedReturnLapsesWhenTheObjectIsDestroyedMeanwhile) {
-  SceneObject& shot = pool.Spawn(*bullet, Vec3(0.0f), kIdentityRotation);
+  SceneObject& shot = pool.Spawn(bullet, Vec3(0.0f), kIdentityRotation);
   pool.Return(shot, 0.5f);
   world.Destroy(shot);
   world.Step(60);
-  const PoolCounts counts = pool.Counts(*bullet);
+  const PoolCounts counts = pool.Counts(bullet);
   EXPECT_EQ(counts.out, 0);
   EXPECT_EQ(counts.idle, 0);
-  SceneObject& next = pool.Spawn(*bullet, Vec3(0.0f), kIdentityRotation);
+  SceneObject& next = pool.Spawn(bullet, Vec3(0.0f), kIdentityRotation);
   EXPECT_TRUE(next.IsActiveInHierarchy());
-  EXPECT_EQ(pool.Counts(*bullet).created, 2);
+  EXPECT_EQ(pool.Counts(bullet).created, 2);
 }
 
 TEST_F(PoolTest, TimedReturnBelongsToTheSpawnItWasAskedIn) {
-  SceneObject& shot = pool.Spawn(*bullet, Vec3(0.0f), kIdentityRotation);
+  SceneObject& shot = pool.Spawn(bullet, Vec3(0.0f), kIdentityRotation);
   pool.Return(shot, 0.5f);
   pool.Return(shot);
-  SceneObject& again = pool.Spawn(*bullet, Vec3(0.0f), kIdentityRotation);
+  SceneObject& again = pool.Spawn(bullet, Vec3(0.0f), kIdentityRotation);
   ASSERT_EQ(&again, &shot);
   world.Step(60);
   EXPECT_TRUE(again.IsActiveSelf());
 }
 
 TEST_F(PoolTest, ParkingKeepsReturnedInstancesActiveBelowTheWorld) {
-  pool.Configure(*bullet, {.returnStyle = ReturnStyle::Park, .parkHeight = -1000.0f});
-  EXPECT_EQ(pool.WarmUp(*bullet, 2), 2);
+  pool.Configure(bullet, {.returnStyle = ReturnStyle::Park, .parkHeight = -1000.0f});
+  EXPECT_EQ(pool.WarmUp(bullet, 2), 2);
   TakeJournal();
-  SceneObject& shot = pool.Spawn(*bullet, {4.0f, 1.0f, 8.0f}, kIdentityRotation);
+  SceneObject& shot = pool.Spawn(bullet, {4.0f, 1.0f, 8.0f}, kIdentityRotation);
   pool.Return(shot);
   EXPECT_TRUE(shot.IsActiveInHierarchy());
   EXPECT_EQ(shot.transform.Position(), Vec3(4.0f, -1000.0f, 8.0f));
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"root:spawned", "trail:spawned",
                                                      "root:returned", "trail:returned"}));
-  EXPECT_EQ(pool.Counts(*bullet).created, 2);
+  EXPECT_EQ(pool.Counts(bullet).created, 2);
 }
 
 // Where its object stands when it starts running: where a collider on it joins its physics.
@@ -154,9 +156,9 @@ TEST(PoolParking, WarmInstancesStartOnTheirOwnSpotsBelowTheWorld) {
   });
   TestWorld world;
   ObjectPool& pool = world.AddSystem<ObjectPool>(world);
-  pool.Configure(*shot, {.returnStyle = ReturnStyle::Park, .parkHeight = -1000.0f});
+  pool.Configure(shot, {.returnStyle = ReturnStyle::Park, .parkHeight = -1000.0f});
 
-  EXPECT_EQ(pool.WarmUp(*shot, 66), 66);
+  EXPECT_EQ(pool.WarmUp(shot, 66), 66);
 
   ASSERT_EQ(places.size(), 66u);
   EXPECT_EQ(places[0], Vec3(1.0f, -1000.0f, 3.0f));
@@ -166,13 +168,13 @@ TEST(PoolParking, WarmInstancesStartOnTheirOwnSpotsBelowTheWorld) {
 }
 
 TEST_F(PoolTest, WarmInstancesAreCreatedAndPutAwayWithoutNotifications) {
-  EXPECT_EQ(pool.WarmUp(*bullet, 3), 3);
-  EXPECT_EQ(pool.WarmUp(*bullet, 2), 0);
+  EXPECT_EQ(pool.WarmUp(bullet, 3), 3);
+  EXPECT_EQ(pool.WarmUp(bullet, 2), 0);
   EXPECT_EQ(TakeJournal().back(), "trail:disable");
   for (int i = 0; i < 3; ++i) {
-    pool.Spawn(*bullet, Vec3(0.0f), kIdentityRotation);
+    pool.Spawn(bullet, Vec3(0.0f), kIdentityRotation);
   }
-  const PoolCounts counts = pool.Counts(*bullet);
+  const PoolCounts counts = pool.Counts(bullet);
   EXPECT_EQ(counts.created, 3);
   EXPECT_EQ(counts.out, 3);
   EXPECT_EQ(counts.idle, 0);
@@ -188,24 +190,57 @@ TEST_F(PoolTest, ReturningAnObjectNoPoolMadeDestroysItWithAWarning) {
 }
 
 TEST_F(PoolTest, ReturningTwiceIsRefused) {
-  SceneObject& shot = pool.Spawn(*bullet, Vec3(0.0f), kIdentityRotation);
+  SceneObject& shot = pool.Spawn(bullet, Vec3(0.0f), kIdentityRotation);
   pool.Return(shot);
   TakeJournal();
   pool.Return(shot);
   EXPECT_TRUE(TakeJournal().empty());
   EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "already back"));
-  EXPECT_EQ(pool.Counts(*bullet).idle, 1);
+  EXPECT_EQ(pool.Counts(bullet).idle, 1);
 }
 
 TEST_F(PoolTest, SceneLoadEmptiesThePools) {
   world.Scenes().Add("boot", [](World&) {});
-  SceneObject& shot = pool.Spawn(*bullet, Vec3(0.0f), kIdentityRotation);
+  SceneObject& shot = pool.Spawn(bullet, Vec3(0.0f), kIdentityRotation);
   pool.Return(shot, 1.0f);
   world.LoadSceneNow(0);
   world.Step(90);
-  EXPECT_EQ(pool.Counts(*bullet).created, 0);
-  pool.Spawn(*bullet, Vec3(0.0f), kIdentityRotation);
-  EXPECT_EQ(pool.Counts(*bullet).created, 1);
+  EXPECT_EQ(pool.Counts(bullet).created, 0);
+  pool.Spawn(bullet, Vec3(0.0f), kIdentityRotation);
+  EXPECT_EQ(pool.Counts(bullet).created, 1);
+}
+
+TemplateRef Fruit(const char* name) {
+  return MakeTemplate(name, [name](World& w) -> SceneObject& { return w.CreateObject(name); });
+}
+
+TEST(PoolTemplates, APoolKeepsItsTemplateSoANewTemplateGetsAPoolOfItsOwn) {
+  TestWorld world;
+  world.Scenes().Add("next", [](World&) {});
+  ObjectPool& pool = world.AddSystem<ObjectPool>(world);
+  TemplateRef apple = Fruit("Apple");
+  const std::weak_ptr<const Template> appleAlive = apple;
+  pool.Return(pool.Spawn(apple, Vec3(0.0f), kIdentityRotation));
+  apple.reset();  // the caller lets go; the pool still holds it, so nothing takes its address
+  EXPECT_FALSE(appleAlive.expired());
+
+  const TemplateRef banana = Fruit("Banana");
+  EXPECT_EQ(pool.Spawn(banana, Vec3(0.0f), kIdentityRotation).name, "Banana(Clone)");
+  EXPECT_EQ(pool.Spawn(banana, Vec3(0.0f), kIdentityRotation).name, "Banana(Clone)");
+  EXPECT_EQ(pool.Counts(banana).created, 2);
+
+  world.LoadSceneNow(0);  // a scene load lets go of every pool and so of their templates
+  EXPECT_TRUE(appleAlive.expired());
+}
+
+TEST(PoolTemplates, AnEmptyTemplateIsAMissingReference) {
+  TestWorld world;
+  ObjectPool& pool = world.AddSystem<ObjectPool>(world);
+  const TemplateRef none;
+  EXPECT_THROW(pool.Spawn(none, Vec3(0.0f), kIdentityRotation), MissingReference);
+  EXPECT_THROW(pool.WarmUp(none, 3), MissingReference);
+  EXPECT_EQ(pool.Counts(none).created, 0);
+  EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
 }  // namespace
