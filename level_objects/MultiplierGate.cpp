@@ -86,7 +86,12 @@ std::string MultiplierGate::SaveParameters() {
 }
 
 void MultiplierGate::LoadParameters(std::string_view json) {
-  Tools::LevelEditor::LoadPrefabJson(Data, json, Owner().name);
+  if (!Tools::LevelEditor::LoadPrefabJson(Data, json, Owner().name)) {
+    return;
+  }
+  // A layout keeps only the record, not how the planks were left when it was made: they show
+  // exactly on a wooden-locked gate, as an edit of the record would have left them.
+  SetShown(woodenParent, Data.IsWoodenLocked);
   if (!IsPlaying()) {
     SetValue();
     UpdateGate();

@@ -109,7 +109,8 @@ class MultiplierGate : public platform::Component, public Tools::LevelEditor::IL
   PrefabData Data;
 
   std::string SaveParameters() override;
-  // Overwrites what the text names; outside play also refreshes the look.
+  // Overwrites what the text names and shows the planks' holder exactly on a wooden-locked
+  // gate; outside play also refreshes the look. Text it cannot read changes nothing.
   void LoadParameters(std::string_view json) override;
   // The level-editing tool calls it whenever it changes the gate's values.
   void OnDesignEdit();
