@@ -100,7 +100,7 @@ void WeaponController::Shoot() {
       Main::Registered(projectileSpawnPoint, "projectile spawn point").transform.Position();
   platform::SceneObject& shot =
       Main::RequiredService<platform::ObjectPool>(GetWorld(), "object pool")
-          .Spawn(*projectile, muzzle, platform::kIdentityRotation);
+          .Spawn(projectile, muzzle, platform::kIdentityRotation);
   ProjectileController* controller = shot.FindComponent<ProjectileController>();
   if (controller == nullptr) {
     throw std::logic_error("The projectile template '" + projectile->Name() +

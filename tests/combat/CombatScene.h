@@ -127,13 +127,13 @@ struct CombatScene {
   ProjectileController& Fire(const platform::TemplateRef& shot, platform::Vec3 at = {},
                              float range = 5.0f) {
     weapon->projectile = shot;
-    platform::SceneObject& object = pool->Spawn(*shot, at, platform::kIdentityRotation);
+    platform::SceneObject& object = pool->Spawn(shot, at, platform::kIdentityRotation);
     ProjectileController& controller = *object.FindComponent<ProjectileController>();
     controller.SetProjectile(range, player->power);
     return controller;
   }
 
-  int Out(const platform::TemplateRef& shot) const { return pool->Counts(*shot).out; }
+  int Out(const platform::TemplateRef& shot) const { return pool->Counts(shot).out; }
 
   // A fixed trigger across the shots' line.
   platform::SceneObject& AddTarget(const char* name, platform::Vec3 at,

@@ -311,7 +311,7 @@ TEST_P(ProjectileRespawn, StartsAgainWithItsPiecesHiddenInPlaceAndItsTagLive) {
   scene.world.Step(Frames(0.5f));
   ASSERT_TRUE(IsBackInPool(first));
 
-  platform::SceneObject& again = scene.pool->Spawn(*circle, {}, platform::kIdentityRotation);
+  platform::SceneObject& again = scene.pool->Spawn(circle, {}, platform::kIdentityRotation);
   ASSERT_EQ(&again, &first.Owner());
   EXPECT_EQ(again.tag, ProjectileController::kLiveTag);
   EXPECT_TRUE(first.activeCircles.empty());
@@ -346,7 +346,7 @@ TEST(ProjectileController, AHitRecyclesTheShotAndItsFlightMeetsNothingMore) {
   EXPECT_EQ(near.currentHp, 99.0f);
   EXPECT_EQ(far.currentHp, 100.0f);
   EXPECT_TRUE(IsBackInPool(shot));
-  const platform::PoolCounts counts = scene.pool->Counts(*scene.templates.projectile);
+  const platform::PoolCounts counts = scene.pool->Counts(scene.templates.projectile);
   EXPECT_EQ(counts.created, 1);
   EXPECT_EQ(counts.idle, 1);
 }

@@ -231,7 +231,7 @@ TEST_P(MoneyPickup, AddsTheWholeAmountSavesAtOnceAndShowsTheRoundedOne) {
   EXPECT_FALSE(coin.IsActiveSelf());
   EXPECT_EQ(scene.Played(PlayerScene::kSoftVibration), 1);
   auto* pool = scene.world.FindService<platform::ObjectPool>();
-  EXPECT_EQ(pool->Counts(*scene.blast).out, 1);
+  EXPECT_EQ(pool->Counts(scene.blast).out, 1);
   SceneObject* burst = scene.world.FindObject("DollarBlast(Clone)");
   ASSERT_NE(burst, nullptr);
   EXPECT_EQ(burst->transform.Position(), Vec3(1.0f, 2.0f, 8.0f));
@@ -266,7 +266,7 @@ TEST(Move, MoneyWithoutItsComponentStillBurstsHidesAndVibratesButPaysNothing) {
   scene.Touch(coin);
   EXPECT_FALSE(coin.IsActiveSelf());
   EXPECT_EQ(scene.Played(PlayerScene::kSoftVibration), 1);
-  EXPECT_EQ(scene.world.FindService<platform::ObjectPool>()->Counts(*scene.blast).out, 1);
+  EXPECT_EQ(scene.world.FindService<platform::ObjectPool>()->Counts(scene.blast).out, 1);
   EXPECT_EQ(scene.data->money, 0);
   EXPECT_EQ(scene.panelGame->transform.ChildCount(), 2u);
 }

@@ -90,7 +90,7 @@ TEST(PlayerTemplate, ARunShowsTheFirstWeaponFiresAndTheFollowCameraLooksDownTheT
   EXPECT_FALSE(scene.Player().weapons[1]->IsActiveSelf());
   EXPECT_EQ(scene.Player().weaponPower->text, "1");
   EXPECT_GE(
-      scene.world.FindService<platform::ObjectPool>()->Counts(*scene.projectiles.projectile).out,
+      scene.world.FindService<platform::ObjectPool>()->Counts(scene.projectiles.projectile).out,
       1);
   const platform::Vec3 runner = scene.rig.runner->transform.Position();
   EXPECT_NEAR(runner.z, 3.0f, 0.1f);
