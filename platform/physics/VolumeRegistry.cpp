@@ -54,15 +54,6 @@ std::unique_ptr<btCollisionShape> MakeShape(const VolumeShape& shape, Vec3 scale
   return std::make_unique<btSphereShape>(kLeastExtent);
 }
 
-RigidBody* RunningBody(const std::vector<RigidBody*>& bodies) {
-  for (RigidBody* body : bodies) {
-    if (body->IsRunning()) {
-      return body;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 VolumeRegistry::VolumeRegistry(BulletScene& scene, ContactBook& book, ContactQueue& queue,
@@ -165,23 +156,30 @@ void VolumeRegistry::Reflag(VolumeCollider& collider) {
 // ---------------------------------------------------------------------------------------------
 // Rigid bodies
 
+// Runs at every spawn and return of a pooled body, so it walks the object's components in
+// place instead of listing them.
 void VolumeRegistry::BodyChanged(SceneObject& object) {
-  const std::vector<RigidBody*> bodies = object.FindComponents<RigidBody>();
-  RigidBody* body = RunningBody(bodies);
-  const std::vector<VolumeCollider*> colliders = object.FindComponents<VolumeCollider>();
+  RigidBody* body = nullptr;
   std::int32_t carrier = -1;
-  for (VolumeCollider* collider : colliders) {
-    if (collider->slot_ >= 0) {
-      carrier = collider->slot_;
-      break;
+  object.ForEachComponent([&body, &carrier](Component& component) {
+    if (auto* each = dynamic_cast<RigidBody*>(&component)) {
+      if (body == nullptr && each->IsRunning()) {
+        body = each;
+      }
+    } else if (auto* collider = dynamic_cast<VolumeCollider*>(&component)) {
+      if (carrier < 0 && collider->slot_ >= 0) {
+        carrier = collider->slot_;
+      }
     }
-  }
-  for (RigidBody* each : bodies) {
-    each->carrier_ = each == body ? carrier : -1;
-  }
-  for (VolumeCollider* collider : colliders) {
-    if (collider->slot_ < 0) {
-      continue;
+  });
+  object.ForEachComponent([this, body, carrier](Component& component) {
+    if (auto* each = dynamic_cast<RigidBody*>(&component)) {
+      each->carrier_ = each == body ? carrier : -1;
+      return;
+    }
+    auto* collider = dynamic_cast<VolumeCollider*>(&component);
+    if (collider == nullptr || collider->slot_ < 0) {
+      return;
     }
     VolumeSlot& slot = slots_[static_cast<std::size_t>(collider->slot_)];
     Motion motion = Motion::Fixed;
@@ -192,7 +190,7 @@ void VolumeRegistry::BodyChanged(SceneObject& object) {
     if (slot.motion != motion || slot.body != body) {
       ApplyMotion(slot, motion, body);
     }
-  }
+  });
 }
 
 void VolumeRegistry::BodySettingsChanged(RigidBody& body) {
