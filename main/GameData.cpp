@@ -27,7 +27,6 @@ namespace Korvane::Main {
 
 namespace {
 constexpr float kPhysicsStepPerTimeScale = 0.02f;
-constexpr float kMaxGameSpeed = 100.0f;
 constexpr float kScrollStep = 0.25f;
 constexpr float kMaxScrollSpeed = 5.0f;
 
@@ -121,8 +120,14 @@ float GameData::GameSpeed() const {
 }
 
 void GameData::GameSpeed(float value) {
-  const float scale = value > 0.0f ? std::min(value, kMaxGameSpeed) : 0.0f;
-  SetTimeScale(GetWorld().Time(), scale);
+  // A negative scale would run time backwards, and NaN or infinity would poison the physics
+  // backlog for good; any other scale runs.
+  if (!(value >= 0.0f) || std::isinf(value)) {
+    GetWorld().Log().Warning("GameSpeed {} refused: the time scale stays {}", value,
+                             GetWorld().Time().timeScale);
+    return;
+  }
+  SetTimeScale(GetWorld().Time(), value);
 }
 
 bool GameData::ReadFlag(std::string_view key, int fallback) const {
