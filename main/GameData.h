@@ -89,7 +89,7 @@ class GameData : public platform::Component {
   void OnFrame() override;
 
  private:
-  bool ReadFlag(std::string_view key, int fallback) const;
+  bool ReadFlag(std::string_view key, bool fallback) const;
   void WriteFlag(std::string_view key, bool value);
   void ApplyStoreCensor();
 };

@@ -188,6 +188,14 @@ TEST(GameData, MoneyAdditionsTruncateTowardZeroAndSaturate) {
   }
 }
 
+TEST(GameData, ANegativeSavedMoneyIsLoadedAsZero) {
+  Game game;
+  game.world.Preferences().SetInt(PreferenceKeys::kMoney, -5);
+  GameData& data = game.Create();
+  EXPECT_EQ(data.Money(), 0);
+  EXPECT_TRUE(game.world.Log().Contains(platform::LogLevel::Warning, "\"Money\" is -5"));
+}
+
 TEST(GameData, TheMoneyIsLoadedAtCreationAndTheLevelEarningsCountFromSetInitials) {
   Game game;
   game.world.Preferences().SetInt(PreferenceKeys::kMoney, 250);
