@@ -63,11 +63,25 @@ TEST_F(LayeredRemoteConfigTest, AMissingDefaultsFileIsReported) {
   EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "absent.json is missing"));
 }
 
+// The B of a user file nested `depth` objects deep.
+std::string NestedUserFile(int depth) {
+  std::string text = R"({"B": "user", "Deep": )";
+  for (int i = 0; i < depth; ++i) {
+    text += R"({"x": )";
+  }
+  return text + "1" + std::string(static_cast<std::size_t>(depth), '}') + "}";
+}
+
+struct UserFile {
+  const char* name;
+  std::string text;
+};
+
 class MalformedUserFile : public LayeredRemoteConfigTest,
-                          public ::testing::WithParamInterface<const char*> {};
+                          public ::testing::WithParamInterface<UserFile> {};
 
 TEST_P(MalformedUserFile, IsIgnoredWholeWithAWarning) {
-  WriteFile(user, GetParam());
+  WriteFile(user, GetParam().text);
   const LayeredRemoteConfig config = Load({"C=override"});
 
   EXPECT_EQ(config.GetText("A"), "default");
@@ -76,10 +90,16 @@ TEST_P(MalformedUserFile, IsIgnoredWholeWithAWarning) {
   EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, user.string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, MalformedUserFile,
-                         ::testing::Values(R"({"B": "user", )", R"({"B": "user"} trailing)",
-                                           "not json", "", R"(["B", "user"])", "\"B\"",
-                                           "{\"B\": \"\xff\xfe\"}"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MalformedUserFile,
+    ::testing::Values(UserFile{"CutShort", R"({"B": "user", )"},
+                      UserFile{"TrailingText", R"({"B": "user"} trailing)"},
+                      UserFile{"NotJson", "not json"}, UserFile{"Empty", ""},
+                      UserFile{"AnArray", R"(["B", "user"])"}, UserFile{"AText", "\"B\""},
+                      UserFile{"BrokenUtf8", "{\"B\": \"\xff\xfe\"}"},
+                      UserFile{"NumberBeyondADouble", R"({"B": "user", "Huge": 1e999})"},
+                      UserFile{"Nested100000Deep", NestedUserFile(100000)}),
+    [](const ::testing::TestParamInfo<UserFile>& info) { return std::string(info.param.name); });
 
 TEST_F(LayeredRemoteConfigTest, AMalformedWarningNamesTheParseError) {
   WriteFile(user, "{\n  \"B\": \"user\",\n  oops\n}");
