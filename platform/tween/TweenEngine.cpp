@@ -863,7 +863,7 @@ Vec4 TweenEngine::ValueAt(const Slot& slot, float fraction) {
     case Motion::EulerTurn:
       return FromQuat(RotationFromEuler(Vec3(slot.from + (slot.to - slot.from) * eased)));
     case Motion::Punch:
-      return around(PunchOffset(Vec3(slot.to), slot.count, slot.shape, eased));
+      return around(Vec3(slot.to) * PunchSwing(slot.count, slot.shape, eased));
     case Motion::Shake:
       return around(
           ShakeOffset(Vec3(slot.to), slot.count, slot.shape, slot.fadeOut, slot.seed, eased));
