@@ -412,13 +412,14 @@ bool TweenEngine::Restart(TweenHandle tween) {
   return true;
 }
 
-int TweenEngine::KillTweensOf(const Object& target, KillMode mode) {
+template <class Match>
+int TweenEngine::KillMatching(KillMode mode, Match matches) {
+  // Tweens that the kills' completion callbacks start are born at or after this.
   const std::uint64_t limit = nextBirth_;
   int killed = 0;
   for (std::uint32_t i = 0; i < slots_.size(); ++i) {
     const Slot& slot = slots_[i];
-    if (!Running(slot) || slot.birth >= limit ||
-        (slot.subject.Get() != &target && slot.owner.Get() != &target)) {
+    if (!Running(slot) || slot.birth >= limit || !matches(slot)) {
       continue;
     }
     ++killed;
@@ -429,42 +430,21 @@ int TweenEngine::KillTweensOf(const Object& target, KillMode mode) {
     }
   }
   return killed;
+}
+
+int TweenEngine::KillTweensOf(const Object& target, KillMode mode) {
+  return KillMatching(mode, [&target](const Slot& slot) {
+    return slot.subject.Get() == &target || slot.owner.Get() == &target;
+  });
 }
 
 int TweenEngine::KillById(int id, KillMode mode) {
-  const std::uint64_t limit = nextBirth_;
-  int killed = 0;
-  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-    const Slot& slot = slots_[i];
-    if (!Running(slot) || slot.birth >= limit || slot.id != id) {
-      continue;
-    }
-    ++killed;
-    if (mode == KillMode::Complete) {
-      Complete(i);
-    } else {
-      Retire(i);
-    }
-  }
-  return killed;
+  return KillMatching(mode, [id](const Slot& slot) { return slot.id == id; });
 }
 
 int TweenEngine::KillAll(KillMode mode) {
-  const std::uint64_t limit = nextBirth_;
-  int killed = 0;
-  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-    const Slot& slot = slots_[i];
-    if (!Running(slot) || slot.birth >= limit || slot.parent != 0) {
-      continue;
-    }
-    ++killed;
-    if (mode == KillMode::Complete) {
-      Complete(i);
-    } else {
-      Retire(i);
-    }
-  }
-  return killed;
+  // A sequence takes what it holds with it.
+  return KillMatching(mode, [](const Slot& slot) { return slot.parent == 0; });
 }
 
 void TweenEngine::Complete(std::uint32_t index) {

@@ -202,6 +202,9 @@ class TweenEngine : public WorldSystem {
   // Index of the tween the handle names while it is active; -1 otherwise.
   std::int64_t Find(TweenHandle tween) const;
   bool Place(TweenHandle sequence, TweenHandle tween, float time);
+  // Kills every running tween made before the call that `matches` accepts; how many it killed.
+  template <class Match>
+  int KillMatching(KillMode mode, Match matches);
 
   void Step(std::uint32_t index, float delta);
   void Present(std::uint32_t index, float position, bool finished);
