@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <exception>
 #include <limits>
 #include <stdexcept>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/tween/GuardedCall.h"
 #include "platform/tween/TweenShapes.h"
+#include "platform/tween/TweenTime.h"
 
 namespace platform {
 
@@ -26,10 +26,6 @@ Quat ToQuat(Vec4 v) {
   return {v.w, v.x, v.y, v.z};
 }
 
-float NonNegative(float value) {
-  return value > 0.0f ? value : 0.0f;  // NaN reads as 0
-}
-
 // Named components rather than an index, so the vector stays in registers.
 Vec3 WithAxis(Vec3 v, std::uint8_t axis, float value) {
   if (axis == 0) {
@@ -40,48 +36,6 @@ Vec3 WithAxis(Vec3 v, std::uint8_t axis, float value) {
     v.z = value;
   }
   return v;
-}
-
-bool IsOdd(int leg) {
-  return leg % 2 != 0;
-}
-
-// A failing callback aborts only itself, like a failing component moment.
-template <class Call>
-void Guarded(const char* what, Call&& call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    LogError("tween {} failed: {}", what, error.what());
-  } catch (...) {
-    LogError("tween {} failed", what);
-  }
-}
-
-struct Leg {
-  int index = 0;
-  float fraction = 0.0f;  // 0..1 along the leg's own direction
-};
-
-Leg LegAt(float duration, int loops, LoopMode mode, float position, bool finished) {
-  Leg leg;
-  const int lastLeg = loops == kEndless ? 0 : loops - 1;
-  if (finished) {
-    leg = {lastLeg, 1.0f};
-  } else if (!(duration > 0.0f)) {
-    leg = {0, 1.0f};
-  } else {
-    // Endless tweens wrap their time every cycle, so at most a leg or two fits here.
-    const float limit = loops == kEndless ? 2.0f : static_cast<float>(lastLeg);
-    const float legs = std::clamp(position / duration, 0.0f, limit + 1.0f);
-    leg.index =
-        std::min(static_cast<int>(legs), static_cast<int>(limit));  // legs >= 0: truncation floors
-    leg.fraction = std::min(legs - static_cast<float>(leg.index), 1.0f);
-  }
-  if (mode == LoopMode::BackAndForth && IsOdd(leg.index)) {
-    leg.fraction = 1.0f - leg.fraction;
-  }
-  return leg;
 }
 
 }  // namespace
@@ -181,8 +135,7 @@ TweenHandle TweenEngine::StartPunch(SceneObject& object, Property property, cons
                                     TweenDef def) {
   const std::uint32_t index =
       Allocate(&object, property, Motion::Punch, Vec4(punch.amount, 0.0f), std::move(def));
-  slots_[index].count = punch.vibrato;
-  slots_[index].shape = punch.elasticity;
+  slots_[index].params.punch = {.vibrato = punch.vibrato, .elasticity = punch.elasticity};
   return HandleOf(index);
 }
 
@@ -190,11 +143,11 @@ TweenHandle TweenEngine::StartShake(SceneObject& object, Property property, cons
                                     TweenDef def) {
   const std::uint32_t index =
       Allocate(&object, property, Motion::Shake, Vec4(shake.strength, 0.0f), std::move(def));
-  Slot& slot = slots_[index];
-  slot.count = shake.vibrato;
-  slot.shape = shake.randomness;
-  slot.fadeOut = shake.fadeOut;
-  slot.seed = shake.seed != 0 ? shake.seed : seed_ ^ (++shakes_ * 0x9E3779B9u);
+  slots_[index].params.shake = {
+      .vibrato = shake.vibrato,
+      .randomness = shake.randomness,
+      .seed = shake.seed != 0 ? shake.seed : seed_ ^ (++shakes_ * 0x9E3779B9u),
+      .fadeOut = shake.fadeOut};
   return HandleOf(index);
 }
 
@@ -210,8 +163,7 @@ TweenHandle TweenEngine::StartJump(SceneObject& object, Property property, const
                                    TweenDef def) {
   const std::uint32_t index =
       Allocate(&object, property, Motion::Jump, Vec4(jump.end, 0.0f), std::move(def));
-  slots_[index].shape = jump.height;
-  slots_[index].count = jump.count;
+  slots_[index].params.jump = {.hops = jump.count, .height = jump.height};
   return HandleOf(index);
 }
 
@@ -282,82 +234,6 @@ TweenHandle TweenEngine::HandleOf(std::uint32_t index) const {
 }
 
 // ---------------------------------------------------------------------------------------------
-// [SECTION] Sequences
-
-TweenSequence TweenEngine::Sequence(TweenDef def) {
-  const std::uint32_t index =
-      Allocate(nullptr, Property::None, Motion::Sequence, Vec4(0.0f), std::move(def));
-  slots_[index].duration = 0.0f;
-  slots_[index].speed = 0.0f;
-  return {*this, HandleOf(index)};
-}
-
-bool TweenEngine::Append(TweenHandle sequence, TweenHandle tween) {
-  const std::int64_t index = Find(sequence);
-  return Place(sequence, tween, index < 0 ? 0.0f : slots_[index].duration);
-}
-
-bool TweenEngine::Join(TweenHandle sequence, TweenHandle tween) {
-  const std::int64_t index = Find(sequence);
-  return Place(sequence, tween, index < 0 ? 0.0f : slots_[index].offset);
-}
-
-bool TweenEngine::Insert(TweenHandle sequence, float time, TweenHandle tween) {
-  return Place(sequence, tween, NonNegative(time));
-}
-
-bool TweenEngine::AppendInterval(TweenHandle sequence, float seconds) {
-  const std::int64_t index = Find(sequence);
-  if (index < 0 || slots_[index].motion != Motion::Sequence || slots_[index].resolved) {
-    LogWarning("tween sequence: an interval needs a sequence that has not started");
-    return false;
-  }
-  slots_[index].duration += NonNegative(seconds);
-  return true;
-}
-
-bool TweenEngine::Place(TweenHandle sequence, TweenHandle tween, float time) {
-  const std::int64_t s = Find(sequence);
-  const std::int64_t t = Find(tween);
-  if (s < 0 || slots_[s].motion != Motion::Sequence || slots_[s].resolved) {
-    LogWarning("tween sequence: placing needs a sequence that has not started");
-    return false;
-  }
-  if (t < 0 || t == s || slots_[t].motion == Motion::Sequence || slots_[t].parent != 0 ||
-      slots_[t].resolved || slots_[t].elapsed > 0.0f) {
-    LogWarning("tween sequence: only a fresh tween that is in no sequence can be placed");
-    return false;
-  }
-  Slot& seq = slots_[s];
-  Slot& child = slots_[t];
-  if (child.loops == kEndless) {
-    LogWarning("tween sequence: an endless tween plays once inside a sequence");
-    child.loops = 1;
-  }
-  if (child.speed > 0.0f) {
-    LogWarning("tween sequence: a speed-based tween uses its duration inside a sequence");
-    child.speed = 0.0f;
-  }
-  const auto seqSlot = static_cast<std::uint32_t>(s) + 1;
-  const auto childSlot = static_cast<std::uint32_t>(t) + 1;
-  child.offset = time + child.delay;
-  child.delay = 0.0f;
-  child.elapsed = -1.0f;
-  child.parent = seqSlot;
-  child.previous = seq.lastChild;
-  child.next = 0;
-  if (seq.lastChild != 0) {
-    slots_[seq.lastChild - 1].next = childSlot;
-  } else {
-    seq.firstChild = childSlot;
-  }
-  seq.lastChild = childSlot;
-  seq.offset = time;
-  seq.duration = std::max(seq.duration, child.offset + Total(child));
-  return true;
-}
-
-// ---------------------------------------------------------------------------------------------
 // [SECTION] Control
 
 bool TweenEngine::IsActive(TweenHandle tween) const {
@@ -403,11 +279,7 @@ bool TweenEngine::Restart(TweenHandle tween) {
   slot.birth = nextBirth_++;
   slot.elapsed = 0.0f;
   if (slot.motion == Motion::Sequence) {
-    slot.count = 0;
-    slot.rewinding = slot.resolved;
-    for (std::uint32_t link = slot.firstChild; link != 0; link = slots_[link - 1].next) {
-      slots_[link - 1].birth = nextBirth_++;
-    }
+    RestartTimeline(index);
   }
   return true;
 }
@@ -492,7 +364,7 @@ void TweenEngine::Finish(std::uint32_t index) {
   if (hooks_[index].onComplete) {
     // Moved out first: the callback may start tweens, and this slot is no longer its home.
     TweenCallback done = std::move(hooks_[index].onComplete);
-    Guarded("completion", [&] { done(); });
+    GuardedCall("completion", [&] { done(); });
   }
 }
 
@@ -597,7 +469,8 @@ void TweenEngine::Step(std::uint32_t index, float delta) {
       position -= wraps * cycle;
       if (s.motion == Motion::Sequence) {
         // The leg shown last, counted from the new cycle (only its parity matters after a skip).
-        s.count = wraps > 1.0f ? -legs : s.count - legs;
+        int& shown = s.params.timeline.legShown;
+        shown = wraps > 1.0f ? -legs : shown - legs;
       }
     }
   }
@@ -617,91 +490,7 @@ void TweenEngine::Present(std::uint32_t index, float position, bool finished) {
   const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
   Write(index, ValueAt(slot, leg.fraction));
   if (Same(index, generation) && slots_[index].hasUpdate) {
-    Guarded("update", [&] { hooks_[index].onUpdate(); });
-  }
-}
-
-void TweenEngine::PresentSequence(std::uint32_t index, float position, bool finished) {
-  const std::uint32_t generation = slots_[index].generation;
-  const std::uint64_t birth = slots_[index].birth;
-  if (slots_[index].rewinding) {
-    // Started over: back to the first start values, last tween first, as a restart loop does.
-    slots_[index].rewinding = false;
-    PassChildren(index, 0.0f, false);
-    if (!SameRun(index, generation, birth)) {
-      return;
-    }
-  }
-  const Slot& slot = slots_[index];
-  const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
-  const bool forward = !(slot.loopMode == LoopMode::BackAndForth && IsOdd(leg.index));
-  const float time = leg.fraction * slot.duration;
-  if (leg.index != slot.count) {
-    // Close the leg shown last, then (for a restart) rewind to the start, last tween first.
-    const bool wasForward = !(slot.loopMode == LoopMode::BackAndForth && IsOdd(slot.count));
-    PassChildren(index, wasForward ? slot.duration : 0.0f, wasForward);
-    if (!SameRun(index, generation, birth)) {
-      return;
-    }
-    if (slots_[index].loopMode == LoopMode::Restart) {
-      PassChildren(index, 0.0f, false);
-      if (!SameRun(index, generation, birth)) {
-        return;
-      }
-    }
-    slots_[index].count = leg.index;
-  }
-  PassChildren(index, time, forward);
-  if (SameRun(index, generation, birth) && slots_[index].hasUpdate) {
-    Guarded("update", [&] { hooks_[index].onUpdate(); });
-  }
-}
-
-void TweenEngine::PassChildren(std::uint32_t sequence, float time, bool forward) {
-  const std::uint32_t generation = slots_[sequence].generation;
-  const std::uint64_t birth = slots_[sequence].birth;
-  std::uint32_t link = forward ? slots_[sequence].firstChild : slots_[sequence].lastChild;
-  while (link != 0) {
-    const std::uint32_t child = link - 1;
-    link = forward ? slots_[child].next : slots_[child].previous;
-    DriveChild(child, time - slots_[child].offset);
-    if (!SameRun(sequence, generation, birth)) {
-      return;
-    }
-  }
-}
-
-void TweenEngine::DriveChild(std::uint32_t child, float position) {
-  const Slot& slot = slots_[child];
-  if (!Running(slot)) {
-    return;
-  }
-  if (!Alive(slot)) {
-    Retire(child);
-    return;
-  }
-  if (position < 0.0f && !slot.resolved) {
-    return;
-  }
-  const float total = Total(slot);
-  const float shown = std::clamp(position, 0.0f, total);
-  if (slot.resolved && shown == slot.elapsed) {
-    return;
-  }
-  const std::uint32_t generation = slot.generation;
-  if (!slot.resolved) {
-    Resolve(child);
-    if (!Same(child, generation)) {
-      return;
-    }
-  }
-  Slot& s = slots_[child];
-  const bool reachesEnd = shown >= total && s.elapsed < total;
-  s.elapsed = shown;
-  Present(child, shown, shown >= total);
-  if (reachesEnd && Same(child, generation) && hooks_[child].onComplete) {
-    // In place: a placed tween completes again on every pass of a looping sequence.
-    Guarded("completion", [&] { hooks_[child].onComplete(); });
+    GuardedCall("update", [&] { hooks_[index].onUpdate(); });
   }
 }
 
@@ -755,7 +544,7 @@ Vec4 TweenEngine::Read(std::uint32_t index) {
   const Slot& slot = slots_[index];
   if (slot.property == Property::Custom) {
     Vec4 value(0.0f);
-    Guarded("getter", [&] { value = hooks_[index].read(); });
+    GuardedCall("getter", [&] { value = hooks_[index].read(); });
     return value;
   }
   Object* target = slot.subject.Get();
@@ -792,7 +581,7 @@ void TweenEngine::Write(std::uint32_t index, const Vec4& value) {
     return;
   }
   if (slot.property == Property::Custom) {
-    Guarded("setter", [&] { hooks_[index].write(value); });
+    GuardedCall("setter", [&] { hooks_[index].write(value); });
     return;
   }
   Transform& transform = static_cast<SceneObject*>(target)->transform;
@@ -842,14 +631,18 @@ Vec4 TweenEngine::ValueAt(const Slot& slot, float fraction) {
       return FromQuat(glm::slerp(ToQuat(slot.from), ToQuat(slot.to), eased));
     case Motion::EulerTurn:
       return FromQuat(RotationFromEuler(Vec3(slot.from + (slot.to - slot.from) * eased)));
-    case Motion::Punch:
-      return around(Vec3(slot.to) * PunchSwing(slot.count, slot.shape, eased));
-    case Motion::Shake:
-      return around(
-          ShakeOffset(Vec3(slot.to), slot.count, slot.shape, slot.fadeOut, slot.seed, eased));
+    case Motion::Punch: {
+      const PunchParams& punch = slot.params.punch;
+      return around(Vec3(slot.to) * PunchSwing(punch.vibrato, punch.elasticity, eased));
+    }
+    case Motion::Shake: {
+      const ShakeParams& shake = slot.params.shake;
+      return around(ShakeOffset(Vec3(slot.to), shake.vibrato, shake.randomness, shake.fadeOut,
+                                shake.seed, eased));
+    }
     case Motion::Jump: {
       Vec4 point = slot.from + (slot.to - slot.from) * eased;
-      point.y += JumpLift(slot.shape, slot.count, fraction);
+      point.y += JumpLift(slot.params.jump.height, slot.params.jump.hops, fraction);
       return point;
     }
     case Motion::Sequence:
