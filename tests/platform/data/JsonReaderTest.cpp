@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "platform/data/JsonReader.h"
@@ -28,6 +29,8 @@ struct Case {
   std::string text;
   // Empty when the text reads; otherwise a piece of the refusal.
   const char* refusal;
+
+  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReadJsonText : public ::testing::TestWithParam<Case> {};

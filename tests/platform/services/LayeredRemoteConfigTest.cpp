@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ std::string NestedUserFile(int depth) {
 struct UserFile {
   const char* name;
   std::string text;
+
+  friend void PrintTo(const UserFile& file, std::ostream* out) { *out << file.name; }
 };
 
 class MalformedUserFile : public LayeredRemoteConfigTest,
