@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "platform/tween/GuardedCall.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenTime.h"
 
-// The tween engine's sequences: building a timeline of placed tweens, and playing it. A
-// sequence is a slot of its own whose placed tweens are linked below it; they never run on
-// their own, the sequence drives each to its position on the timeline.
+// The tween engine's sequences: building the timeline of placed tweens, and starting it over.
+// A sequence is a slot of its own whose placed tweens are linked below it; they never run on
+// their own. Playing the timeline is part of the update (TweenEngine.cpp), which keeps the
+// per-frame path in one translation unit.
 
 namespace platform {
 
@@ -89,7 +89,7 @@ bool TweenEngine::Place(TweenHandle sequence, TweenHandle tween, float time) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// [SECTION] Playing the timeline
+// [SECTION] Starting over
 
 void TweenEngine::RestartTimeline(std::uint32_t index) {
   Slot& slot = slots_[index];
@@ -97,91 +97,6 @@ void TweenEngine::RestartTimeline(std::uint32_t index) {
   slot.rewinding = slot.resolved;
   for (std::uint32_t link = slot.firstChild; link != 0; link = slots_[link - 1].next) {
     slots_[link - 1].birth = nextBirth_++;
-  }
-}
-
-void TweenEngine::PresentSequence(std::uint32_t index, float position, bool finished) {
-  const std::uint32_t generation = slots_[index].generation;
-  const std::uint64_t birth = slots_[index].birth;
-  if (slots_[index].rewinding) {
-    // Started over: back to the first start values, last tween first, as a restart loop does.
-    slots_[index].rewinding = false;
-    PassChildren(index, 0.0f, false);
-    if (!SameRun(index, generation, birth)) {
-      return;
-    }
-  }
-  const Slot& slot = slots_[index];
-  const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
-  const bool forward = !RunsBack(slot.loopMode, leg.index);
-  const float time = leg.fraction * slot.duration;
-  const int shown = slot.params.timeline.legShown;
-  if (leg.index != shown) {
-    // Close the leg shown last, then (for a restart) rewind to the start, last tween first.
-    const bool wasForward = !RunsBack(slot.loopMode, shown);
-    PassChildren(index, wasForward ? slot.duration : 0.0f, wasForward);
-    if (!SameRun(index, generation, birth)) {
-      return;
-    }
-    if (slots_[index].loopMode == LoopMode::Restart) {
-      PassChildren(index, 0.0f, false);
-      if (!SameRun(index, generation, birth)) {
-        return;
-      }
-    }
-    slots_[index].params.timeline.legShown = leg.index;
-  }
-  PassChildren(index, time, forward);
-  if (SameRun(index, generation, birth) && slots_[index].hasUpdate) {
-    GuardedCall("update", [&] { hooks_[index].onUpdate(); });
-  }
-}
-
-void TweenEngine::PassChildren(std::uint32_t sequence, float time, bool forward) {
-  const std::uint32_t generation = slots_[sequence].generation;
-  const std::uint64_t birth = slots_[sequence].birth;
-  std::uint32_t link = forward ? slots_[sequence].firstChild : slots_[sequence].lastChild;
-  while (link != 0) {
-    const std::uint32_t child = link - 1;
-    link = forward ? slots_[child].next : slots_[child].previous;
-    DriveChild(child, time - slots_[child].timelineStart);
-    if (!SameRun(sequence, generation, birth)) {
-      return;
-    }
-  }
-}
-
-void TweenEngine::DriveChild(std::uint32_t child, float position) {
-  const Slot& slot = slots_[child];
-  if (!Running(slot)) {
-    return;
-  }
-  if (!Alive(slot)) {
-    Retire(child);
-    return;
-  }
-  if (position < 0.0f && !slot.resolved) {
-    return;
-  }
-  const float total = Total(slot);
-  const float shown = std::clamp(position, 0.0f, total);
-  if (slot.resolved && shown == slot.elapsed) {
-    return;
-  }
-  const std::uint32_t generation = slot.generation;
-  if (!slot.resolved) {
-    Resolve(child);
-    if (!Same(child, generation)) {
-      return;
-    }
-  }
-  Slot& s = slots_[child];
-  const bool reachesEnd = shown >= total && s.elapsed < total;
-  s.elapsed = shown;
-  Present(child, shown, shown >= total);
-  if (reachesEnd && Same(child, generation) && hooks_[child].onComplete) {
-    // In place: a placed tween completes again on every pass of a looping sequence.
-    GuardedCall("completion", [&] { hooks_[child].onComplete(); });
   }
 }
 
