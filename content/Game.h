@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "main/BuildIndex.h"
 #include "platform/core/World.h"
 #include "platform/input/InputBackend.h"
 #include "platform/services/Analytics.h"
@@ -17,7 +18,7 @@
 namespace Korvane::Content {
 
 inline constexpr int kBootScene = 0;
-inline constexpr int kGameScene = 1;
+using Main::kGameScene;
 
 // What the program (or a test) brings to the game. A service left empty keeps the one the
 // world already has, or gets the game's default: progress kept in memory, the built-in

@@ -20,10 +20,20 @@ using platform::Vec2;
 using platform::World;
 
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kLeft{0.0f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kBottom{0.5f, 0.0f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
+
+// The money box: the coin, then the balance beside it. The text is wide enough for the longest
+// balance, "-2147483648", in the HUD's font (a digit there is 0.6 of the font size wide).
+constexpr float kMoneyFontSize = 56.0f;
+constexpr Vec2 kMoneyBoxSize{480.0f, 90.0f};
+constexpr Vec2 kCoinSize{80.0f, 80.0f};
+constexpr float kCoinLeft = 5.0f;
+constexpr float kMoneyTextLeft = 95.0f;
+constexpr Vec2 kMoneyTextSize{380.0f, 90.0f};
 
 constexpr Vec2 kSettingsFolded{95.0f, -95.0f};
 constexpr Vec2 kSettingsSize{130.0f, 130.0f};
@@ -105,9 +115,13 @@ Hud BuildHud(World& world) {
       AddButton(world, "StartScreen", panelGame, Stretched(), "", "TAP TO START", kInvisible);
   ui.levelText =
       AddLabel(world, "LevelText", panelGame, At(kTop, {0, -95}, {520, 100}), "Level", 64.0f);
-  SceneObject& money = AddRect(world, "Money", panelGame, At(kTop, {0, -200}, {320, 90}));
-  AddImage(world, "Coin", money, At({0.0f, 0.5f}, {45, 0}, {80, 80}), "coin");
-  ui.moneyText = AddLabel(world, "MoneyText", money, At(kCentre, {40, 0}, {220, 90}), "0", 56.0f);
+  SceneObject& money = AddRect(world, "Money", panelGame, At(kTop, {0, -200}, kMoneyBoxSize));
+  AddImage(world, "Coin", money, At(kLeft, {kCoinLeft + kCoinSize.x / 2, 0}, kCoinSize), "coin");
+  auto& moneyText = AddLabel(world, "MoneyText", money,
+                             At(kLeft, {kMoneyTextLeft + kMoneyTextSize.x / 2, 0}, kMoneyTextSize),
+                             "0", kMoneyFontSize);
+  moneyText.align = platform::TextAlign::Left;
+  ui.moneyText = moneyText;
   SceneObject& progressBar =
       AddImage(world, "ProgressBar", panelGame, At(kTop, {0, -300}, {600, 50}), "progress_bar")
           .Owner();

@@ -22,8 +22,10 @@ RangeStep::RangeStep(int min, int max, int step, bool allowNonStepReach)
       m_IsInt(true) {}
 
 std::int32_t RangeStep::Precision(float f) {
+  // Plain decimal digits, never the exponent form: 0.0001 has four decimals, 1.5e7 none.
+  // The shortest such text of the smallest float needs 48 characters.
   char text[64];
-  const auto result = std::to_chars(text, text + sizeof(text), f);
+  const auto result = std::to_chars(text, text + sizeof(text), f, std::chars_format::fixed);
   const std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
   const std::size_t dot = written.find('.');
   if (dot == std::string_view::npos) {

@@ -11,7 +11,7 @@ struct RangeStep {
   RangeStep(int min, int max, int step, bool allowNonStepReach);
 
   // Decimals shown for a step: the characters after the first '.' of the number's shortest
-  // decimal text, at most 7; 0 when that text has no '.'.
+  // plain decimal text (no exponent), at most 7; 0 when that text has no '.'.
   static std::int32_t Precision(float f);
 
   float m_Min = 0.0f;

@@ -3,16 +3,15 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "level_layout/PrefabJsonValue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
+#include "platform/data/JsonReader.h"
 
 namespace Korvane::Tools::LevelEditor {
 
@@ -81,20 +80,16 @@ std::optional<int> LevelFileNumber(const std::filesystem::path& file) {
   return number;
 }
 
-}  // namespace
-
-std::shared_ptr<LevelData> ReadLevelData(std::string_view text,
-                                         const platform::ResourceStore& resources,
-                                         std::string_view source) {
+std::shared_ptr<LevelData> BuildLayout(const platform::JsonReading& reading,
+                                       const platform::ResourceStore& resources,
+                                       std::string_view source) {
   auto layout = std::make_shared<LevelData>();
-  Json json;
-  try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    platform::LogError("Level layout {} is not JSON, the level stays empty: {}", source,
-                       error.what());
+  if (!reading.document) {
+    platform::LogError("Level layout {} cannot be read, the level stays empty: {}", source,
+                       reading.refusal);
     return layout;
   }
+  const Json& json = *reading.document;
   const auto pieces = json.is_object() ? json.find("levelObjects") : json.end();
   if (pieces == json.end() || !pieces->is_array()) {
     platform::LogError("Level layout {} has no \"levelObjects\" array; the level stays empty",
@@ -113,16 +108,17 @@ std::shared_ptr<LevelData> ReadLevelData(std::string_view text,
   return layout;
 }
 
+}  // namespace
+
+std::shared_ptr<LevelData> ReadLevelData(std::string_view text,
+                                         const platform::ResourceStore& resources,
+                                         std::string_view source) {
+  return BuildLayout(platform::ReadJson(text), resources, source);
+}
+
 std::shared_ptr<LevelData> ReadLevelDataFile(const std::filesystem::path& file,
                                              const platform::ResourceStore& resources) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) {
-    platform::LogError("Level layout {} cannot be opened; the level stays empty", file.string());
-    return std::make_shared<LevelData>();
-  }
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return ReadLevelData(text.str(), resources, file.string());
+  return BuildLayout(platform::ReadJsonFile(file), resources, file.string());
 }
 
 int AddLevelFolder(platform::ResourceStore& resources, const std::filesystem::path& folder,

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/core/Log.h"
+#include "platform/data/JsonReader.h"
 
 namespace Korvane::Tools::LevelEditor {
 
@@ -10,12 +13,11 @@ std::optional<Json> ParsePrefabText(std::string_view text, std::string_view owne
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     return Json::object();
   }
-  try {
-    return Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    ReportRefusedParameters(owner, error.what());
-    return std::nullopt;
+  platform::JsonReading reading = platform::ReadJson(text);
+  if (!reading.document) {
+    ReportRefusedParameters(owner, reading.refusal);
   }
+  return std::move(reading.document);
 }
 
 void ReportRefusedParameters(std::string_view owner, std::string_view problem) {

@@ -25,8 +25,8 @@ std::string SavePrefabJson(const Record& record) {
 template <PrefabRecord Record>
 bool LoadPrefabJson(Record& record, std::string_view text, std::string_view owner);
 
-// Empty (or only white space) text parses as an empty object. Text that is no JSON is
-// logged as refused and gives none.
+// Empty (or only white space) text parses as an empty object. Text the JSON reader refuses
+// (no JSON, a number beyond a double, nesting too deep) is logged as refused and gives none.
 std::optional<Json> ParsePrefabText(std::string_view text, std::string_view owner);
 void ReportRefusedParameters(std::string_view owner, std::string_view problem);
 void ReportIgnoredMembers(std::string_view owner, const std::vector<std::string>& names);

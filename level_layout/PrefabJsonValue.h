@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -11,13 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/JsonReader.h"
 #include "platform/math/Geometry.h"
 #include "platform/math/Math.h"
 
 namespace Korvane::Tools::LevelEditor {
 
 // Objects keep their members in insertion order, so a record is written in declaration order.
-using Json = nlohmann::ordered_json;
+using Json = platform::Json;
 
 // The values an integer or enumeration member may hold. By default the C++ type's range; a
 // record narrows it for an enumeration, so that a number naming no value is refused.

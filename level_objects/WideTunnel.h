@@ -118,6 +118,7 @@ class WideTunnel : public platform::Component, public Tools::LevelEditor::ILevel
     kCollectableCount = 8,
     kCollectableColor = 16,
     kCollectableTemplate = 32,
+    kEnabledPiece = 64,
   };
 
   void CapacityStep();
@@ -132,13 +133,17 @@ class WideTunnel : public platform::Component, public Tools::LevelEditor::ILevel
   void ReturnParticles();
   void GrowBody();
   void SlideSegments();
-  void OpenGroups(platform::SceneObject& segment, float& stagger);
+  // Starts the groups under a segment that has slid into place, each 0.05 s after the last.
+  void OpenGroups(platform::SceneObject& segment);
   // Entry `totalNumber` of materialTunnelPiece, or the last entry when it has none there.
   platform::SceneObject* ExitPiece();
   // Names `table` in a warning, once per tunnel.
   void WarnShort(Table table, std::string_view what);
 
   std::uint8_t warned_ = 0;
+  // Shared by every segment's groups at entry.
+  float stagger_ = 0.0f;
+  bool checking_ = false;
 };
 
 }  // namespace Korvane

@@ -12,6 +12,7 @@
 #include "main/RemoteKeys.h"
 #include "main/RequiredService.h"
 #include "main/SaturatingInt.h"
+#include "main/SavedValues.h"
 #include "main/UIManager.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
@@ -27,12 +28,16 @@ namespace Korvane::Main {
 
 namespace {
 constexpr float kPhysicsStepPerTimeScale = 0.02f;
-constexpr float kMaxGameSpeed = 100.0f;
 constexpr float kScrollStep = 0.25f;
 constexpr float kMaxScrollSpeed = 5.0f;
 
 platform::PreferenceStore& Preferences(const platform::World& world) {
   return RequiredService<platform::PreferenceStore>(world, "preference store");
+}
+
+// Saved values are read through here only, so each is checked before the game uses it.
+SavedValues Saved(platform::World& world) {
+  return SavedValues(Preferences(world), world.Log());
 }
 
 const platform::RemoteConfig& Remote(const platform::World& world) {
@@ -54,7 +59,7 @@ void GameData::OnCreate() {
   RequiredService<platform::AudioVolume>(world, "audio volume")
       .SetMasterVolume(Sound() ? 1.0f : 0.0f);
   RequiredService<platform::Haptics>(world, "haptics").SetEnabled(Vibration());
-  Money(Preferences(world).GetInt(PreferenceKeys::kMoney, 0));
+  Money(Saved(world).Count(PreferenceKeys::kMoney, 0));
   ApplyStoreCensor();
 }
 
@@ -94,7 +99,7 @@ void GameData::GameState(GameStates value) {
 }
 
 int GameData::LastLevel() const {
-  return Preferences(GetWorld()).GetInt(PreferenceKeys::kLastLevel, 0);
+  return Saved(GetWorld()).Count(PreferenceKeys::kLastLevel, 0);
 }
 
 void GameData::LastLevel(int value) {
@@ -121,12 +126,18 @@ float GameData::GameSpeed() const {
 }
 
 void GameData::GameSpeed(float value) {
-  const float scale = value > 0.0f ? std::min(value, kMaxGameSpeed) : 0.0f;
-  SetTimeScale(GetWorld().Time(), scale);
+  // A negative scale would run time backwards, and NaN or infinity would poison the physics
+  // backlog for good; any other scale runs.
+  if (!(value >= 0.0f) || std::isinf(value)) {
+    GetWorld().Log().Warning("GameSpeed {} refused: the time scale stays {}", value,
+                             GetWorld().Time().timeScale);
+    return;
+  }
+  SetTimeScale(GetWorld().Time(), value);
 }
 
-bool GameData::ReadFlag(std::string_view key, int fallback) const {
-  return Preferences(GetWorld()).GetInt(key, fallback) == 1;
+bool GameData::ReadFlag(std::string_view key, bool fallback) const {
+  return Saved(GetWorld()).Flag(key, fallback);
 }
 
 void GameData::WriteFlag(std::string_view key, bool value) {
@@ -134,7 +145,7 @@ void GameData::WriteFlag(std::string_view key, bool value) {
 }
 
 bool GameData::TutorialFinished() const {
-  return ReadFlag(PreferenceKeys::kTutorialFinished, 0);
+  return ReadFlag(PreferenceKeys::kTutorialFinished, false);
 }
 
 void GameData::TutorialFinished(bool value) {
@@ -142,7 +153,7 @@ void GameData::TutorialFinished(bool value) {
 }
 
 bool GameData::Sound() const {
-  return ReadFlag(PreferenceKeys::kSound, 1);
+  return ReadFlag(PreferenceKeys::kSound, true);
 }
 
 void GameData::Sound(bool value) {
@@ -152,7 +163,7 @@ void GameData::Sound(bool value) {
 }
 
 bool GameData::Vibration() const {
-  return ReadFlag(PreferenceKeys::kVibration, 1);
+  return ReadFlag(PreferenceKeys::kVibration, true);
 }
 
 void GameData::Vibration(bool value) {
@@ -161,7 +172,7 @@ void GameData::Vibration(bool value) {
 }
 
 bool GameData::FPS() const {
-  return ReadFlag(PreferenceKeys::kFPS, 0);
+  return ReadFlag(PreferenceKeys::kFPS, false);
 }
 
 void GameData::FPS(bool value) {

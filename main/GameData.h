@@ -52,8 +52,9 @@ class GameData : public platform::Component {
   void AddMoney(double amount);
   int totalMoneyFromLevel() const;
 
-  // The engine's time scale; writing sets the physics step to scale × 0.02 s as well. A
-  // value below 0, or NaN, pauses (0); the scale stops at 100.
+  // The engine's time scale; writing sets the physics step to scale × 0.02 s as well. Any
+  // scale from 0 (paused) up is kept as given; a negative, NaN or infinite one is refused with
+  // a warning and the scale stays as it was.
   float GameSpeed() const;
   void GameSpeed(float value);
 
@@ -88,7 +89,7 @@ class GameData : public platform::Component {
   void OnFrame() override;
 
  private:
-  bool ReadFlag(std::string_view key, int fallback) const;
+  bool ReadFlag(std::string_view key, bool fallback) const;
   void WriteFlag(std::string_view key, bool value);
   void ApplyStoreCensor();
 };

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "foundation/CORE.h"
+#include "main/BuildIndex.h"
 #include "main/GameData.h"
 #include "main/Registered.h"
 #include "platform/core/World.h"
@@ -11,19 +14,29 @@
 namespace Korvane::Main {
 
 namespace {
-// The game scene's build index: every level is played by loading it again.
-constexpr int kGameScene = 1;
+platform::ScreenRect* RectOf(const platform::Ref<platform::Toggle>& toggle) {
+  return toggle ? toggle->Owner().FindComponent<platform::ScreenRect>() : nullptr;
+}
 
-struct SettingsPlaces {
+platform::ScreenRect* RectOf(const platform::Ref<platform::SceneObject>& object) {
+  return object ? object->FindComponent<platform::ScreenRect>() : nullptr;
+}
+
+// Each element of the settings panel with its place when open and when closed.
+struct SettingsPlace {
+  platform::ScreenRect* (*rect)(const UIManager& ui);
   platform::Vec2 open;
   platform::Vec2 closed;
 };
-// Sound, vibration and frame-rate toggles, then the frame-rate panel.
-constexpr std::array<SettingsPlaces, 4> kSettingsPlaces{{
-    {{160.0f, -210.0f}, {95.0f, -95.0f}},
-    {{95.0f, -325.0f}, {95.0f, -95.0f}},
-    {{160.0f, -440.0f}, {95.0f, -95.0f}},
-    {{150.0f, -600.0f}, {150.0f, -300.0f}},
+constexpr std::array<SettingsPlace, 4> kSettingsPlaces{{
+    {[](const UIManager& ui) { return RectOf(ui.soundToggle); },
+     {160.0f, -210.0f},
+     {95.0f, -95.0f}},
+    {[](const UIManager& ui) { return RectOf(ui.vibrationToggle); },
+     {95.0f, -325.0f},
+     {95.0f, -95.0f}},
+    {[](const UIManager& ui) { return RectOf(ui.fpsToggle); }, {160.0f, -440.0f}, {95.0f, -95.0f}},
+    {[](const UIManager& ui) { return RectOf(ui.fpsPanel); }, {150.0f, -600.0f}, {150.0f, -300.0f}},
 }};
 
 constexpr float kIconRestingScale = 1.1f;
@@ -31,10 +44,6 @@ constexpr float kIconPunch = 0.15f;
 constexpr float kIconPunchSeconds = 0.15f;
 constexpr int kIconPunchVibrato = 10;
 constexpr float kIconPunchElasticity = 1.0f;
-
-platform::ScreenRect* RectOf(const platform::Ref<platform::Toggle>& toggle) {
-  return toggle ? toggle->Owner().FindComponent<platform::ScreenRect>() : nullptr;
-}
 }  // namespace
 
 void UIManager::OnCreate() {
@@ -58,28 +67,15 @@ void UIManager::OnStart() {
   }
 }
 
-platform::ScreenRect* UIManager::SettingsRect(std::size_t element) const {
-  switch (element) {
-    case 0:
-      return RectOf(soundToggle);
-    case 1:
-      return RectOf(vibrationToggle);
-    case 2:
-      return RectOf(fpsToggle);
-    default:
-      return fpsPanel ? fpsPanel->FindComponent<platform::ScreenRect>() : nullptr;
-  }
-}
-
 void UIManager::ToggleSettings(bool toggle) {
   auto& tweens = platform::TweenEngine::Of(GetWorld());
   // Running moves are not stopped: the latest move, updated after them, wins.
-  for (std::size_t i = 0; i < kSettingsPlaces.size(); ++i) {
-    platform::ScreenRect* rect = SettingsRect(i);
+  for (const SettingsPlace& place : kSettingsPlaces) {
+    platform::ScreenRect* rect = place.rect(*this);
     if (rect == nullptr) {
       continue;
     }
-    const platform::Vec2 target = toggle ? kSettingsPlaces[i].open : kSettingsPlaces[i].closed;
+    const platform::Vec2 target = toggle ? place.open : place.closed;
     tweens.AnimateVec2(
         *rect, [rect] { return rect->AnchoredPosition(); },
         [rect](platform::Vec2 position) { rect->SetAnchoredPosition(position); }, target,

@@ -39,10 +39,6 @@ class UIManager : public platform::Component {
   void ResetGame();
   // Cuts any tween of the progress icon, sets its scale to 1.1 and punches it.
   void DoPunchScaleIcon();
-
- private:
-  // The element's rectangle: a toggle's own, or the frame-rate panel's.
-  platform::ScreenRect* SettingsRect(std::size_t element) const;
 };
 
 }  // namespace Korvane::Main

@@ -1,14 +1,13 @@
 #include "platform/feedback/FeedbackPlayer.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "platform/core/World.h"
 #include "platform/feedback/SoundOutput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenFlash.h"
 #include "platform/services/Haptics.h"
+#include "platform/tween/TweenShapes.h"
 
 namespace platform {
 
@@ -16,16 +15,6 @@ namespace {
 // Game time summed from float frame times falls a hair short of a delay; that still counts.
 constexpr double kTimeTolerance = 1e-5;
 
-// The swing of a punch at `progress` (0..1) of its length: out toward the amount, back past
-// the start by `elasticity`, dying down to exactly 0 at the end.
-float PunchSwing(int vibrato, float elasticity, float progress) {
-  const float turns = static_cast<float>(std::max(vibrato, 1));
-  float swing = std::sin(2.0f * std::numbers::pi_v<float> * turns * progress);
-  if (swing < 0.0f) {
-    swing *= Clamp01(elasticity);
-  }
-  return swing * (1.0f - progress);
-}
 }  // namespace
 
 double FeedbackPlayer::Now() const {

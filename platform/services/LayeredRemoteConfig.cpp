@@ -1,12 +1,10 @@
 #include "platform/services/LayeredRemoteConfig.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/data/JsonReader.h"
 
 namespace platform {
 
@@ -36,21 +34,12 @@ void LayeredRemoteConfig::ApplyFile(const std::filesystem::path& file, Presence 
     }
     return;
   }
-  std::ifstream input(file, std::ios::binary);
-  if (!input.is_open()) {
-    LogWarning("Remote config file {} cannot be read; ignored", file.string());
+  const JsonReading reading = ReadJsonFile(file);
+  if (!reading.document) {
+    LogWarning("Remote config file {} is ignored: {}", file.string(), reading.refusal);
     return;
   }
-  std::ostringstream text;
-  text << input.rdbuf();
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::exception& parseError) {
-    LogWarning("Remote config file {} is malformed and ignored: {}", file.string(),
-               parseError.what());
-    return;
-  }
+  const Json& document = *reading.document;
   if (!document.is_object()) {
     LogWarning("Remote config file {} is ignored: it holds a JSON {}, not an object", file.string(),
                document.type_name());

@@ -15,8 +15,9 @@ namespace platform {
 // be absent), then KEY=VALUE overrides from the command line.
 //
 // The files hold one JSON object of key to string, boolean or number; numbers and booleans
-// become their JSON text ("2.5", "true"). A file that does not parse, or that is not such an
-// object, is ignored whole with a warning naming it; so is a value of another type, alone.
+// become their JSON text ("2.5", "true"). A file that the JSON reader refuses (no JSON, a
+// number beyond a double, nesting too deep), or that is not such an object, is ignored whole
+// with a warning naming it; so is a value of another type, alone.
 class LayeredRemoteConfig final : public RemoteConfig {
  public:
   static constexpr std::string_view kFileName = "remote_config.json";

@@ -18,14 +18,64 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
     "WITHOUT ROWID";
+constexpr const char* kFindTable =
+    "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'";
 constexpr const char* kSetup[] = {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"};
 // Another copy of the game may hold the file for a moment; wait that long before giving up.
 constexpr int kBusyWaitMilliseconds = 2000;
 constexpr std::string_view kInMemory = ":memory:";
 
-bool Busy(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+// What a failed open means for the file: the game may not write it (so it is opened
+// read-only), SQLite found it damaged (so it is moved aside), or anything else, such as
+// another running copy holding it (so it is left alone).
+enum class Trouble { Unwritable, Damaged, Other };
+
+Trouble Classify(int code) {
+  switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return Trouble::Unwritable;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return Trouble::Damaged;
+    default:
+      return Trouble::Other;
+  }
+}
+
+// Keeps the first column of the first row in the std::string at `out`. Reads through
+// sqlite3_exec give the failure's code without a logged error, as probing a file needs.
+int KeepFirstValue(void* out, int columns, char** values, char**) {
+  auto& kept = *static_cast<std::string*>(out);
+  if (kept.empty() && columns > 0 && values[0] != nullptr) {
+    kept = values[0];
+  }
+  return 0;
+}
+
+// A "file:" address of the path with a query, the characters an address gives a meaning to
+// written as escapes.
+std::string FileAddress(const std::filesystem::path& file, std::string_view query) {
+  std::string address = "file:";
+  for (const char c : file.string()) {
+    switch (c) {
+      case '%':
+        address += "%25";
+        break;
+      case '?':
+        address += "%3f";
+        break;
+      case '#':
+        address += "%23";
+        break;
+      default:
+        address += c;
+    }
+  }
+  address += '?';
+  address += query;
+  return address;
 }
 }  // namespace
 
@@ -40,28 +90,48 @@ SqlitePreferenceStore::SqlitePreferenceStore(const DataFolder& folder) {
   if (error) {
     path_ = folder.File(kFileName);
   }
-  Opened first = Open(path_.string());
+  Opened first = Open(path_, Access::ReadWrite);
   if (first.database) {
-    Adopt(std::move(first.database), true);
+    Adopt(std::move(first.database), true, false);
     return;
   }
-  const bool present = std::filesystem::exists(path_, error);
-  if (Busy(first.code) || !present) {
+  if (!std::filesystem::exists(path_, error)) {
     KeepInMemory(fmt::format("cannot open {}: {}", path_.string(), first.problem));
     return;
   }
+  if (Classify(first.code) == Trouble::Unwritable) {
+    Opened readOnly = OpenReadOnly();
+    if (readOnly.database) {
+      LogInfo(
+          "Preferences file {} cannot be written ({}); its values are read and changes are "
+          "not saved",
+          path_.string(), first.problem);
+      Adopt(std::move(readOnly.database), true, true);
+      return;
+    }
+    // Reading it may find what writing could not get to: damage.
+    first = std::move(readOnly);
+  }
+  if (Classify(first.code) == Trouble::Damaged) {
+    MoveAsideAndStartFresh(first.problem);
+    return;
+  }
+  KeepInMemory(fmt::format("cannot open {}: {}", path_.string(), first.problem));
+}
+
+void SqlitePreferenceStore::MoveAsideAndStartFresh(std::string_view problem) {
   const std::optional<std::filesystem::path> moved =
       MoveAsideDamaged(path_, std::chrono::system_clock::now());
   if (!moved) {
-    KeepInMemory(fmt::format("{} is damaged ({}) and could not be moved aside", path_.string(),
-                             first.problem));
+    KeepInMemory(
+        fmt::format("{} is damaged ({}) and could not be moved aside", path_.string(), problem));
     return;
   }
   LogError("Preferences file {} is damaged ({}); moved it to {} and started a fresh one",
-           path_.string(), first.problem, moved->string());
-  Opened fresh = Open(path_.string());
+           path_.string(), problem, moved->string());
+  Opened fresh = Open(path_, Access::ReadWrite);
   if (fresh.database) {
-    Adopt(std::move(fresh.database), true);
+    Adopt(std::move(fresh.database), true, false);
     return;
   }
   KeepInMemory(fmt::format("cannot create a fresh {}: {}", path_.string(), fresh.problem));
@@ -69,10 +139,19 @@ SqlitePreferenceStore::SqlitePreferenceStore(const DataFolder& folder) {
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
-SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::string& target) {
+SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem::path& file,
+                                                          Access access) {
+  std::string target = file.string();
+  int flags = SQLITE_OPEN_READONLY;
+  if (access == Access::ReadWrite) {
+    flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  } else if (access == Access::ReadAsItStands) {
+    // Immutable: no locks and no shared index, so a folder that holds nothing new will do.
+    target = FileAddress(file, "immutable=1");
+    flags |= SQLITE_OPEN_URI;
+  }
   sqlite3* raw = nullptr;
-  const int opened =
-      sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened = sqlite3_open_v2(target.c_str(), &raw, flags, nullptr);
   Database database(raw);
   // A connection that is given up must leave the files as they are: closing it would otherwise
   // fold the write-ahead log into the damaged file and delete the log.
@@ -90,6 +169,27 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::string& tar
   }
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyWaitMilliseconds);
+  // The check reads the file first: damage shows before anything is written, and only after a
+  // read does SQLite know every reason the file is read-only.
+  std::string verdict;
+  const int checked = sqlite3_exec(raw, "PRAGMA quick_check", KeepFirstValue, &verdict, nullptr);
+  if (checked != SQLITE_OK) {
+    return failure(checked);
+  }
+  if (verdict != "ok") {
+    return refuse(SQLITE_CORRUPT, "integrity check: " + verdict);
+  }
+  if (access != Access::ReadWrite) {
+    std::string table;
+    const int found = sqlite3_exec(raw, kFindTable, KeepFirstValue, &table, nullptr);
+    if (found != SQLITE_OK) {
+      return failure(found);
+    }
+    if (table.empty()) {
+      return refuse(SQLITE_NOTFOUND, "it holds no preferences");
+    }
+    return {std::move(database), SQLITE_OK, {}};
+  }
   if (sqlite3_db_readonly(raw, "main") == 1) {
     return refuse(SQLITE_READONLY, "the file is read-only");
   }
@@ -99,18 +199,6 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::string& tar
       return failure(result);
     }
   }
-  std::string verdict;
-  {
-    SqliteStatement check(raw, "PRAGMA quick_check");
-    const int checked = check.Step();
-    if (checked != SQLITE_ROW) {
-      return failure(checked);
-    }
-    verdict = check.ColumnText(0);
-  }
-  if (verdict != "ok") {
-    return refuse(SQLITE_CORRUPT, "integrity check: " + verdict);
-  }
   const int created = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr);
   if (created != SQLITE_OK) {
     return failure(created);
@@ -118,9 +206,20 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::string& tar
   return {std::move(database), SQLITE_OK, {}};
 }
 
-void SqlitePreferenceStore::Adopt(Database database, bool persistent) {
+SqlitePreferenceStore::Opened SqlitePreferenceStore::OpenReadOnly() const {
+  Opened shared = Open(path_, Access::ReadOnly);
+  if (shared.database || Classify(shared.code) != Trouble::Unwritable) {
+    return shared;
+  }
+  // SQLite cannot keep its shared index beside the file (a read-only folder): read the file as
+  // it stands, without a write-ahead log that may lie beside it.
+  return Open(path_, Access::ReadAsItStands);
+}
+
+void SqlitePreferenceStore::Adopt(Database database, bool persistent, bool readOnly) {
   database_ = std::move(database);
   persistent_ = persistent && database_ != nullptr;
+  readOnly_ = readOnly && persistent_;
   if (!database_) {
     return;
   }
@@ -135,7 +234,7 @@ void SqlitePreferenceStore::Adopt(Database database, bool persistent) {
 
 void SqlitePreferenceStore::KeepInMemory(std::string_view reason) {
   LogError("Preferences: {}; values are kept in memory for this run only", reason);
-  Adopt(Open(std::string(kInMemory)).database, false);
+  Adopt(Open(std::filesystem::path(kInMemory), Access::ReadWrite).database, false, false);
 }
 
 int SqlitePreferenceStore::GetInt(std::string_view key, int fallback) const {
@@ -217,6 +316,17 @@ void SqlitePreferenceStore::DeleteAll() {
 
 void SqlitePreferenceStore::Finish(SqliteStatement& statement, std::string_view action,
                                    std::string_view key) {
+  if (readOnly_) {
+    statement.Reset();
+    if (!warnedReadOnly_) {
+      warnedReadOnly_ = true;
+      LogWarning(
+          "Preferences file {} is read-only: changes are not saved in this run (first "
+          "refused: {} of '{}')",
+          path_.string(), action, key);
+    }
+    return;
+  }
   if (statement.Step() != SQLITE_DONE) {
     ReportFailure(action, key);
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/tween/TweenShapes.h"
+#include "platform/tween/TweenTime.h"
 
 namespace platform {
 
@@ -26,10 +26,6 @@ Quat ToQuat(Vec4 v) {
   return {v.w, v.x, v.y, v.z};
 }
 
-float NonNegative(float value) {
-  return value > 0.0f ? value : 0.0f;  // NaN reads as 0
-}
-
 // Named components rather than an index, so the vector stays in registers.
 Vec3 WithAxis(Vec3 v, std::uint8_t axis, float value) {
   if (axis == 0) {
@@ -42,13 +38,10 @@ Vec3 WithAxis(Vec3 v, std::uint8_t axis, float value) {
   return v;
 }
 
-bool IsOdd(int leg) {
-  return leg % 2 != 0;
-}
-
-// A failing callback aborts only itself, like a failing component moment.
+// Runs a callback, getter or setter: one that throws aborts only itself, like a failing
+// component moment.
 template <class Call>
-void Guarded(const char* what, Call&& call) {
+void GuardedCall(const char* what, Call&& call) {
   try {
     call();
   } catch (const std::exception& error) {
@@ -56,32 +49,6 @@ void Guarded(const char* what, Call&& call) {
   } catch (...) {
     LogError("tween {} failed", what);
   }
-}
-
-struct Leg {
-  int index = 0;
-  float fraction = 0.0f;  // 0..1 along the leg's own direction
-};
-
-Leg LegAt(float duration, int loops, LoopMode mode, float position, bool finished) {
-  Leg leg;
-  const int lastLeg = loops == kEndless ? 0 : loops - 1;
-  if (finished) {
-    leg = {lastLeg, 1.0f};
-  } else if (!(duration > 0.0f)) {
-    leg = {0, 1.0f};
-  } else {
-    // Endless tweens wrap their time every cycle, so at most a leg or two fits here.
-    const float limit = loops == kEndless ? 2.0f : static_cast<float>(lastLeg);
-    const float legs = std::clamp(position / duration, 0.0f, limit + 1.0f);
-    leg.index =
-        std::min(static_cast<int>(legs), static_cast<int>(limit));  // legs >= 0: truncation floors
-    leg.fraction = std::min(legs - static_cast<float>(leg.index), 1.0f);
-  }
-  if (mode == LoopMode::BackAndForth && IsOdd(leg.index)) {
-    leg.fraction = 1.0f - leg.fraction;
-  }
-  return leg;
 }
 
 }  // namespace
@@ -181,8 +148,7 @@ TweenHandle TweenEngine::StartPunch(SceneObject& object, Property property, cons
                                     TweenDef def) {
   const std::uint32_t index =
       Allocate(&object, property, Motion::Punch, Vec4(punch.amount, 0.0f), std::move(def));
-  slots_[index].count = punch.vibrato;
-  slots_[index].shape = punch.elasticity;
+  slots_[index].params.punch = {.vibrato = punch.vibrato, .elasticity = punch.elasticity};
   return HandleOf(index);
 }
 
@@ -190,11 +156,11 @@ TweenHandle TweenEngine::StartShake(SceneObject& object, Property property, cons
                                     TweenDef def) {
   const std::uint32_t index =
       Allocate(&object, property, Motion::Shake, Vec4(shake.strength, 0.0f), std::move(def));
-  Slot& slot = slots_[index];
-  slot.count = shake.vibrato;
-  slot.shape = shake.randomness;
-  slot.fadeOut = shake.fadeOut;
-  slot.seed = shake.seed != 0 ? shake.seed : seed_ ^ (++shakes_ * 0x9E3779B9u);
+  slots_[index].params.shake = {
+      .vibrato = shake.vibrato,
+      .randomness = shake.randomness,
+      .seed = shake.seed != 0 ? shake.seed : seed_ ^ (++shakes_ * 0x9E3779B9u),
+      .fadeOut = shake.fadeOut};
   return HandleOf(index);
 }
 
@@ -210,8 +176,7 @@ TweenHandle TweenEngine::StartJump(SceneObject& object, Property property, const
                                    TweenDef def) {
   const std::uint32_t index =
       Allocate(&object, property, Motion::Jump, Vec4(jump.end, 0.0f), std::move(def));
-  slots_[index].shape = jump.height;
-  slots_[index].count = jump.count;
+  slots_[index].params.jump = {.hops = jump.count, .height = jump.height};
   return HandleOf(index);
 }
 
@@ -282,82 +247,6 @@ TweenHandle TweenEngine::HandleOf(std::uint32_t index) const {
 }
 
 // ---------------------------------------------------------------------------------------------
-// [SECTION] Sequences
-
-TweenSequence TweenEngine::Sequence(TweenDef def) {
-  const std::uint32_t index =
-      Allocate(nullptr, Property::None, Motion::Sequence, Vec4(0.0f), std::move(def));
-  slots_[index].duration = 0.0f;
-  slots_[index].speed = 0.0f;
-  return {*this, HandleOf(index)};
-}
-
-bool TweenEngine::Append(TweenHandle sequence, TweenHandle tween) {
-  const std::int64_t index = Find(sequence);
-  return Place(sequence, tween, index < 0 ? 0.0f : slots_[index].duration);
-}
-
-bool TweenEngine::Join(TweenHandle sequence, TweenHandle tween) {
-  const std::int64_t index = Find(sequence);
-  return Place(sequence, tween, index < 0 ? 0.0f : slots_[index].offset);
-}
-
-bool TweenEngine::Insert(TweenHandle sequence, float time, TweenHandle tween) {
-  return Place(sequence, tween, NonNegative(time));
-}
-
-bool TweenEngine::AppendInterval(TweenHandle sequence, float seconds) {
-  const std::int64_t index = Find(sequence);
-  if (index < 0 || slots_[index].motion != Motion::Sequence || slots_[index].resolved) {
-    LogWarning("tween sequence: an interval needs a sequence that has not started");
-    return false;
-  }
-  slots_[index].duration += NonNegative(seconds);
-  return true;
-}
-
-bool TweenEngine::Place(TweenHandle sequence, TweenHandle tween, float time) {
-  const std::int64_t s = Find(sequence);
-  const std::int64_t t = Find(tween);
-  if (s < 0 || slots_[s].motion != Motion::Sequence || slots_[s].resolved) {
-    LogWarning("tween sequence: placing needs a sequence that has not started");
-    return false;
-  }
-  if (t < 0 || t == s || slots_[t].motion == Motion::Sequence || slots_[t].parent != 0 ||
-      slots_[t].resolved || slots_[t].elapsed > 0.0f) {
-    LogWarning("tween sequence: only a fresh tween that is in no sequence can be placed");
-    return false;
-  }
-  Slot& seq = slots_[s];
-  Slot& child = slots_[t];
-  if (child.loops == kEndless) {
-    LogWarning("tween sequence: an endless tween plays once inside a sequence");
-    child.loops = 1;
-  }
-  if (child.speed > 0.0f) {
-    LogWarning("tween sequence: a speed-based tween uses its duration inside a sequence");
-    child.speed = 0.0f;
-  }
-  const auto seqSlot = static_cast<std::uint32_t>(s) + 1;
-  const auto childSlot = static_cast<std::uint32_t>(t) + 1;
-  child.offset = time + child.delay;
-  child.delay = 0.0f;
-  child.elapsed = -1.0f;
-  child.parent = seqSlot;
-  child.previous = seq.lastChild;
-  child.next = 0;
-  if (seq.lastChild != 0) {
-    slots_[seq.lastChild - 1].next = childSlot;
-  } else {
-    seq.firstChild = childSlot;
-  }
-  seq.lastChild = childSlot;
-  seq.offset = time;
-  seq.duration = std::max(seq.duration, child.offset + Total(child));
-  return true;
-}
-
-// ---------------------------------------------------------------------------------------------
 // [SECTION] Control
 
 bool TweenEngine::IsActive(TweenHandle tween) const {
@@ -403,22 +292,19 @@ bool TweenEngine::Restart(TweenHandle tween) {
   slot.birth = nextBirth_++;
   slot.elapsed = 0.0f;
   if (slot.motion == Motion::Sequence) {
-    slot.count = 0;
-    slot.rewinding = slot.resolved;
-    for (std::uint32_t link = slot.firstChild; link != 0; link = slots_[link - 1].next) {
-      slots_[link - 1].birth = nextBirth_++;
-    }
+    RestartTimeline(index);
   }
   return true;
 }
 
-int TweenEngine::KillTweensOf(const Object& target, KillMode mode) {
+template <class Match>
+int TweenEngine::KillMatching(KillMode mode, Match matches) {
+  // Tweens that the kills' completion callbacks start are born at or after this.
   const std::uint64_t limit = nextBirth_;
   int killed = 0;
   for (std::uint32_t i = 0; i < slots_.size(); ++i) {
     const Slot& slot = slots_[i];
-    if (!Running(slot) || slot.birth >= limit ||
-        (slot.subject.Get() != &target && slot.owner.Get() != &target)) {
+    if (!Running(slot) || slot.birth >= limit || !matches(slot)) {
       continue;
     }
     ++killed;
@@ -429,42 +315,21 @@ int TweenEngine::KillTweensOf(const Object& target, KillMode mode) {
     }
   }
   return killed;
+}
+
+int TweenEngine::KillTweensOf(const Object& target, KillMode mode) {
+  return KillMatching(mode, [&target](const Slot& slot) {
+    return slot.subject.Get() == &target || slot.owner.Get() == &target;
+  });
 }
 
 int TweenEngine::KillById(int id, KillMode mode) {
-  const std::uint64_t limit = nextBirth_;
-  int killed = 0;
-  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-    const Slot& slot = slots_[i];
-    if (!Running(slot) || slot.birth >= limit || slot.id != id) {
-      continue;
-    }
-    ++killed;
-    if (mode == KillMode::Complete) {
-      Complete(i);
-    } else {
-      Retire(i);
-    }
-  }
-  return killed;
+  return KillMatching(mode, [id](const Slot& slot) { return slot.id == id; });
 }
 
 int TweenEngine::KillAll(KillMode mode) {
-  const std::uint64_t limit = nextBirth_;
-  int killed = 0;
-  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-    const Slot& slot = slots_[i];
-    if (!Running(slot) || slot.birth >= limit || slot.parent != 0) {
-      continue;
-    }
-    ++killed;
-    if (mode == KillMode::Complete) {
-      Complete(i);
-    } else {
-      Retire(i);
-    }
-  }
-  return killed;
+  // A sequence takes what it holds with it.
+  return KillMatching(mode, [](const Slot& slot) { return slot.parent == 0; });
 }
 
 void TweenEngine::Complete(std::uint32_t index) {
@@ -512,7 +377,7 @@ void TweenEngine::Finish(std::uint32_t index) {
   if (hooks_[index].onComplete) {
     // Moved out first: the callback may start tweens, and this slot is no longer its home.
     TweenCallback done = std::move(hooks_[index].onComplete);
-    Guarded("completion", [&] { done(); });
+    GuardedCall("completion", [&] { done(); });
   }
 }
 
@@ -617,7 +482,8 @@ void TweenEngine::Step(std::uint32_t index, float delta) {
       position -= wraps * cycle;
       if (s.motion == Motion::Sequence) {
         // The leg shown last, counted from the new cycle (only its parity matters after a skip).
-        s.count = wraps > 1.0f ? -legs : s.count - legs;
+        int& shown = s.params.timeline.legShown;
+        shown = wraps > 1.0f ? -legs : shown - legs;
       }
     }
   }
@@ -637,9 +503,12 @@ void TweenEngine::Present(std::uint32_t index, float position, bool finished) {
   const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
   Write(index, ValueAt(slot, leg.fraction));
   if (Same(index, generation) && slots_[index].hasUpdate) {
-    Guarded("update", [&] { hooks_[index].onUpdate(); });
+    GuardedCall("update", [&] { hooks_[index].onUpdate(); });
   }
 }
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Playing sequences (built in TweenEngineTimeline.cpp)
 
 void TweenEngine::PresentSequence(std::uint32_t index, float position, bool finished) {
   const std::uint32_t generation = slots_[index].generation;
@@ -654,11 +523,12 @@ void TweenEngine::PresentSequence(std::uint32_t index, float position, bool fini
   }
   const Slot& slot = slots_[index];
   const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
-  const bool forward = !(slot.loopMode == LoopMode::BackAndForth && IsOdd(leg.index));
+  const bool forward = !RunsBack(slot.loopMode, leg.index);
   const float time = leg.fraction * slot.duration;
-  if (leg.index != slot.count) {
+  const int shown = slot.params.timeline.legShown;
+  if (leg.index != shown) {
     // Close the leg shown last, then (for a restart) rewind to the start, last tween first.
-    const bool wasForward = !(slot.loopMode == LoopMode::BackAndForth && IsOdd(slot.count));
+    const bool wasForward = !RunsBack(slot.loopMode, shown);
     PassChildren(index, wasForward ? slot.duration : 0.0f, wasForward);
     if (!SameRun(index, generation, birth)) {
       return;
@@ -669,11 +539,11 @@ void TweenEngine::PresentSequence(std::uint32_t index, float position, bool fini
         return;
       }
     }
-    slots_[index].count = leg.index;
+    slots_[index].params.timeline.legShown = leg.index;
   }
   PassChildren(index, time, forward);
   if (SameRun(index, generation, birth) && slots_[index].hasUpdate) {
-    Guarded("update", [&] { hooks_[index].onUpdate(); });
+    GuardedCall("update", [&] { hooks_[index].onUpdate(); });
   }
 }
 
@@ -684,7 +554,7 @@ void TweenEngine::PassChildren(std::uint32_t sequence, float time, bool forward)
   while (link != 0) {
     const std::uint32_t child = link - 1;
     link = forward ? slots_[child].next : slots_[child].previous;
-    DriveChild(child, time - slots_[child].offset);
+    DriveChild(child, time - slots_[child].timelineStart);
     if (!SameRun(sequence, generation, birth)) {
       return;
     }
@@ -721,7 +591,7 @@ void TweenEngine::DriveChild(std::uint32_t child, float position) {
   Present(child, shown, shown >= total);
   if (reachesEnd && Same(child, generation) && hooks_[child].onComplete) {
     // In place: a placed tween completes again on every pass of a looping sequence.
-    Guarded("completion", [&] { hooks_[child].onComplete(); });
+    GuardedCall("completion", [&] { hooks_[child].onComplete(); });
   }
 }
 
@@ -775,7 +645,7 @@ Vec4 TweenEngine::Read(std::uint32_t index) {
   const Slot& slot = slots_[index];
   if (slot.property == Property::Custom) {
     Vec4 value(0.0f);
-    Guarded("getter", [&] { value = hooks_[index].read(); });
+    GuardedCall("getter", [&] { value = hooks_[index].read(); });
     return value;
   }
   Object* target = slot.subject.Get();
@@ -812,7 +682,7 @@ void TweenEngine::Write(std::uint32_t index, const Vec4& value) {
     return;
   }
   if (slot.property == Property::Custom) {
-    Guarded("setter", [&] { hooks_[index].write(value); });
+    GuardedCall("setter", [&] { hooks_[index].write(value); });
     return;
   }
   Transform& transform = static_cast<SceneObject*>(target)->transform;
@@ -862,14 +732,18 @@ Vec4 TweenEngine::ValueAt(const Slot& slot, float fraction) {
       return FromQuat(glm::slerp(ToQuat(slot.from), ToQuat(slot.to), eased));
     case Motion::EulerTurn:
       return FromQuat(RotationFromEuler(Vec3(slot.from + (slot.to - slot.from) * eased)));
-    case Motion::Punch:
-      return around(PunchOffset(Vec3(slot.to), slot.count, slot.shape, eased));
-    case Motion::Shake:
-      return around(
-          ShakeOffset(Vec3(slot.to), slot.count, slot.shape, slot.fadeOut, slot.seed, eased));
+    case Motion::Punch: {
+      const PunchParams& punch = slot.params.punch;
+      return around(Vec3(slot.to) * PunchSwing(punch.vibrato, punch.elasticity, eased));
+    }
+    case Motion::Shake: {
+      const ShakeParams& shake = slot.params.shake;
+      return around(ShakeOffset(Vec3(slot.to), shake.vibrato, shake.randomness, shake.fadeOut,
+                                shake.seed, eased));
+    }
     case Motion::Jump: {
       Vec4 point = slot.from + (slot.to - slot.from) * eased;
-      point.y += JumpLift(slot.shape, slot.count, fraction);
+      point.y += JumpLift(slot.params.jump.height, slot.params.jump.hops, fraction);
       return point;
     }
     case Motion::Sequence:

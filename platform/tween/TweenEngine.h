@@ -139,6 +139,35 @@ class TweenEngine : public WorldSystem {
   enum class Motion : std::uint8_t { Blend, Turn, EulerTurn, Punch, Shake, Jump, Sequence };
   enum class State : std::uint8_t { Free, Ended, Waiting, Playing };
 
+  // What a motion needs besides its start and end values.
+  struct PunchParams {
+    int vibrato;
+    float elasticity;
+  };
+  struct ShakeParams {
+    int vibrato;
+    float randomness;
+    std::uint32_t seed;
+    bool fadeOut;
+  };
+  struct JumpParams {
+    int hops;
+    float height;
+  };
+  // A sequence's: where the tween placed last starts (Join places there) and the leg it
+  // showed last, which tells a new leg from the one still playing.
+  struct TimelineParams {
+    float lastPlacedAt;
+    int legShown;
+  };
+  // The member in use is the one of the slot's motion; blends and turns use none.
+  union MotionParams {
+    PunchParams punch;
+    ShakeParams shake;
+    JumpParams jump;
+    TimelineParams timeline;
+  };
+
   // Hot data of one tween. Links are slot numbers (index + 1; 0 is none).
   struct Slot {
     Ref<Object> subject;
@@ -152,13 +181,11 @@ class TweenEngine : public WorldSystem {
     float duration = 0.0f;  // a sequence: the length of its timeline
     float speed = 0.0f;
     float delay = 0.0f;
-    float elapsed = 0.0f;  // a placed tween: the position last shown, -1 before its start
-    float offset = 0.0f;   // a placed tween: its start on the timeline; a sequence: Join's time
-    float shape = 0.0f;    // elasticity, randomness or jump height
+    float elapsed = 0.0f;        // a placed tween: the position last shown, -1 before its start
+    float timelineStart = 0.0f;  // a placed tween: where it starts on its sequence's timeline
+    MotionParams params{};
     int loops = 1;
-    int count = 0;  // vibrato or hops; a sequence: the leg it showed last
     int id = 0;
-    std::uint32_t seed = 0;
     std::uint32_t generation = 1;
     std::uint64_t birth = 0;
     std::uint32_t parent = 0;
@@ -176,7 +203,6 @@ class TweenEngine : public WorldSystem {
     bool startsAtValue = false;
     bool unscaled = false;
     bool resolved = false;
-    bool fadeOut = false;
     bool hasUpdate = false;
     bool rewinding = false;  // a restarted sequence: show its tweens at their starts first
   };
@@ -202,6 +228,11 @@ class TweenEngine : public WorldSystem {
   // Index of the tween the handle names while it is active; -1 otherwise.
   std::int64_t Find(TweenHandle tween) const;
   bool Place(TweenHandle sequence, TweenHandle tween, float time);
+  // Back to the first leg, showing the placed tweens at their starts first if it had begun.
+  void RestartTimeline(std::uint32_t index);
+  // Kills every running tween made before the call that `matches` accepts; how many it killed.
+  template <class Match>
+  int KillMatching(KillMode mode, Match matches);
 
   void Step(std::uint32_t index, float delta);
   void Present(std::uint32_t index, float position, bool finished);

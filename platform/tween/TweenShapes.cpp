@@ -46,16 +46,16 @@ Vec3 ShakePoint(Vec3 strength, std::uint32_t points, float freedom, bool fadeOut
 
 }  // namespace
 
-Vec3 PunchOffset(Vec3 amount, int vibrato, float elasticity, float progress) {
+float PunchSwing(int vibrato, float elasticity, float progress) {
   if (!Inside(progress)) {
-    return Vec3(0.0f);
+    return 0.0f;
   }
   const float halfSwings = static_cast<float>(std::max(1, 2 * std::clamp(vibrato, 0, 1000)));
   float wave = std::sin(std::numbers::pi_v<float> * halfSwings * progress);
   if (wave < 0.0f) {
-    wave *= std::clamp(elasticity, 0.0f, 1.0f);
+    wave *= elasticity > 0.0f ? std::min(elasticity, 1.0f) : 0.0f;
   }
-  return amount * (wave * (1.0f - progress));
+  return wave * (1.0f - progress);
 }
 
 Vec3 ShakeOffset(Vec3 strength, int vibrato, float randomness, bool fadeOut, std::uint32_t seed,

@@ -52,6 +52,42 @@ TEST_F(CanvasFixture, OverlayPointLiesOnThePlaneBehindTheElement) {
                             Vec3(0, 0, -4), 1e-3f));
 }
 
+TEST_F(CanvasFixture, WorldPositionIsWhereTheElementsScreenPointMeetsItsOwnPlane) {
+  struct Case {
+    const char* name;
+    Vec3 position;  // x and y are the screen point; z and the yaw place the plane
+    float yaw;
+    bool meets;
+  };
+  const Case cases[] = {
+      {"screen centre, plane ahead", {540, 960, 5}, 0, true},
+      {"right edge, plane ahead", {1080, 960, 5}, 0, true},
+      {"lower left corner, plane far ahead", {0, 0, 40}, 0, true},
+      {"plane turned edge-on to the ray", {540, 960, 5}, 90, false},
+      {"plane behind the camera", {540, 960, -5}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SceneObject& marker = world.CreateObject("Marker");
+    marker.AddComponent<ScreenRect>();
+    marker.transform.SetLocalPosition(c.position);
+    marker.transform.SetLocalRotation(RotationFromEuler({0, c.yaw, 0}));
+    const Vec3 point = Canvas::GetWorldPosition(*marker.FindComponent<ScreenRect>());
+    if (!c.meets) {
+      EXPECT_EQ(point, Vec3(0)) << c.name;
+      continue;
+    }
+    EXPECT_NEAR(glm::dot(point - c.position, marker.transform.Forward()), 0.0f, 1e-3f) << c.name;
+    const Vec3 screen = Camera::Main(world)->WorldToScreen(point);
+    EXPECT_NEAR(screen.x, c.position.x, 0.05f) << c.name;
+    EXPECT_NEAR(screen.y, c.position.y, 0.05f) << c.name;
+  }
+  SceneObject& centre = world.CreateObject("Centre");
+  centre.AddComponent<ScreenRect>();
+  centre.transform.SetLocalPosition({540, 960, 5});
+  EXPECT_TRUE(Approximately(Canvas::GetWorldPosition(*centre.FindComponent<ScreenRect>()),
+                            Vec3(0, 0, 5), 1e-4f));
+}
+
 TEST_F(CanvasFixture, ScreenPositionAndPointerOverUi) {
   SceneObject& target = world.CreateObject("Target");
   target.transform.SetPosition({0, 0, 5});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/RangeStep.h"
 #include "foundation/TransformPlus.h"
@@ -106,14 +107,28 @@ TEST(Extentions, FollowLandsExactlyWhenCloseAndStepsOtherwise) {
   EXPECT_EQ(self.transform.Position(), Vec3(0, 0, 10));
 }
 
-TEST(Extentions, RangeStepPrecision) {
+TEST(Extentions, RangeStepPrecisionCountsTheDecimalsOfThePlainDecimalText) {
   struct Case {
+    const char* name;
     float value;
     int precision;
   };
-  for (const Case c : {Case{0.25f, 2}, Case{1.0f, 0}, Case{0.1f, 1}, Case{0.123456789f, 7},
-                       Case{1e-8f, 0}, Case{-2.5f, 1}}) {
-    EXPECT_EQ(RangeStep::Precision(c.value), c.precision) << c.value;
+  const Case cases[] = {
+      {"quarter", 0.25f, 2},
+      {"whole", 1.0f, 0},
+      {"tenth", 0.1f, 1},
+      {"negative", -2.5f, 1},
+      {"ten thousandth", 0.0001f, 4},
+      {"five ten thousandths", 0.0005f, 4},
+      {"fifteen million", 1.5e7f, 0},
+      {"huge", 1e20f, 0},
+      {"many decimals", 0.123456789f, 7},
+      {"tiny, capped", 1e-8f, 7},
+      {"smallest float", std::numeric_limits<float>::denorm_min(), 7},
+      {"largest float", -std::numeric_limits<float>::max(), 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RangeStep::Precision(c.value), c.precision) << c.name;
   }
   const RangeStep floats(0.0f, 1.0f, 0.05f, false);
   EXPECT_EQ(floats.m_Precision, 2);

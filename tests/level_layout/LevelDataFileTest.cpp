@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "level_layout/LevelDataFile.h"
 #include "platform/core/Template.h"
@@ -55,6 +56,49 @@ TEST(LevelDataFile, UnreadablePiecesAreLeftOutAndAnUnreadableFileGivesAnEmptyLev
     EXPECT_TRUE(ReadLevelData(broken, store.resources, "Level 4.json")->levelObjects.empty());
   }
   EXPECT_EQ(store.world.Log().Count(LogLevel::Error), 5u);
+}
+
+TEST(LevelDataFile, ALayoutThatCannotBeReadGivesAnEmptyLevelWithOneError) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  std::string deep = R"({"levelObjects": [{"Object": "Pieces/Block", "ParametersJSON": )";
+  for (int i = 0; i < 100000; ++i) {
+    deep += R"({"A": )";
+  }
+  deep += "1" + std::string(100000, '}') + "}]}";
+  const Case cases[] = {
+      {"a number beyond a double",
+       R"({"levelObjects": [{"Object": "Pieces/Block",
+           "RootTransfrom": {"LocalPosition": [1e999, 0, 0]}}]})",
+       "number overflow"},
+      {"parameters nested 100,000 deep", deep, "deeper than 64"},
+      {"cut short", R"({"levelObjects": [{"Object": "Pieces/Bl)", "parse error"},
+      {"pieces of the wrong type", R"({"levelObjects": "Pieces/Block"})", "\"levelObjects\""},
+  };
+  for (const Case& c : cases) {
+    Store store;
+    EXPECT_TRUE(ReadLevelData(c.text, store.resources, "Level 5.json")->levelObjects.empty())
+        << c.name;
+    EXPECT_EQ(store.world.Log().Count(LogLevel::Error), 1u) << c.name;
+    EXPECT_TRUE(store.world.Log().Contains(LogLevel::Error, "Level 5.json")) << c.name;
+    EXPECT_TRUE(store.world.Log().Contains(LogLevel::Error, c.reason)) << c.name;
+  }
+}
+
+TEST(LevelDataFile, APieceWithMembersOfTheWrongTypeIsLeftOutAlone) {
+  Store store;
+  auto layout = ReadLevelData(R"({"levelObjects": [
+      {"Object": "Pieces/Block", "ActiveSelf": "yes"},
+      {"Object": 7},
+      {"Object": "Pieces/Block", "ParametersJSON": [1]},
+      {"Object": "Pieces/Block", "ChildTransfrom": {"LocalRotation": "none"}},
+      {"Object": "Pieces/Block"}]})",
+                              store.resources, "Level 6.json");
+  EXPECT_EQ(layout->levelObjects.size(), 1u);
+  EXPECT_EQ(store.world.Log().Count(LogLevel::Error), 4u);
 }
 
 TEST(LevelDataFile, AFolderOfLevelFilesRegistersThemByTheirZeroBasedIndex) {

@@ -77,9 +77,18 @@ TEST(PrefabJson, TextNamingSomeMembersChangesOnlyThoseAndWarnsAboutUnknownOnes) 
 }
 
 struct Refusal {
-  const char* text;
+  std::string text;
   const char* reason;
 };
+
+// An object of one member, nested `depth` objects deep.
+std::string NestedParameters(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) {
+    text += R"({"Multiplier": )";
+  }
+  return text + "2" + std::string(static_cast<std::size_t>(depth), '}');
+}
 
 TEST(PrefabJson, MalformedTextChangesNothingAndLogsWhyNamingThePiece) {
   const Refusal cases[] = {
@@ -94,6 +103,9 @@ TEST(PrefabJson, MalformedTextChangesNothingAndLogsWhyNamingThePiece) {
       {R"({"Multiplier": 2, "Steps": [1, "x"]})", "element 1"},
       {R"({"Multiplier": 2, "Offset": [1, 2]})", "\"Offset\""},
       {R"({"Multiplier": 2, "canRightMove": 1})", "true or false"},
+      {R"({"Multiplier": 1e999})", "number overflow"},
+      {NestedParameters(100000), "deeper than 64"},
+      {NestedParameters(2), "\"Multiplier\""},
   };
   for (const Refusal& refusal : cases) {
     TestWorld world;

@@ -188,6 +188,14 @@ TEST(GameData, MoneyAdditionsTruncateTowardZeroAndSaturate) {
   }
 }
 
+TEST(GameData, ANegativeSavedMoneyIsLoadedAsZero) {
+  Game game;
+  game.world.Preferences().SetInt(PreferenceKeys::kMoney, -5);
+  GameData& data = game.Create();
+  EXPECT_EQ(data.Money(), 0);
+  EXPECT_TRUE(game.world.Log().Contains(platform::LogLevel::Warning, "\"Money\" is -5"));
+}
+
 TEST(GameData, TheMoneyIsLoadedAtCreationAndTheLevelEarningsCountFromSetInitials) {
   Game game;
   game.world.Preferences().SetInt(PreferenceKeys::kMoney, 250);
@@ -226,15 +234,34 @@ TEST(GameData, TheRemoteListSplitsAtEveryStarAndRefusesPiecesThatAreNoInt) {
   }
 }
 
-TEST(GameData, GameSpeedSetsTheTimeScaleAndThePhysicsStepAndRefusesNaN) {
-  Game game;
-  GameData& data = game.Create();
-  data.GameSpeed(2.0f);
-  EXPECT_EQ(game.world.Time().timeScale, 2.0f);
-  EXPECT_FLOAT_EQ(game.world.Time().fixedStep, 0.04f);
-  data.GameSpeed(kNaN);
-  EXPECT_EQ(data.GameSpeed(), 0.0f);
-  EXPECT_EQ(game.world.Time().fixedStep, 0.0f);
+TEST(GameData, GameSpeedKeepsAnyScaleAndRefusesNaNAndNegativesWithAWarning) {
+  struct Case {
+    const char* name;
+    float value;
+    float scale;
+    bool refused;
+  };
+  constexpr float kBefore = 1.5f;
+  const Case cases[] = {
+      {"double speed", 2.0f, 2.0f, false},
+      {"far above the debug control's range", 250.0f, 250.0f, false},
+      {"paused", 0.0f, 0.0f, false},
+      {"NaN", kNaN, kBefore, true},
+      {"negative", -1.0f, kBefore, true},
+      {"negative infinity", -kInfinity, kBefore, true},
+      {"infinity", kInfinity, kBefore, true},
+  };
+  for (const Case& c : cases) {
+    Game game;
+    GameData& data = game.Create();
+    data.GameSpeed(kBefore);
+    game.world.Log().ClearRecent();
+    data.GameSpeed(c.value);
+    EXPECT_EQ(data.GameSpeed(), c.scale) << c.name;
+    EXPECT_FLOAT_EQ(game.world.Time().fixedStep, c.scale * 0.02f) << c.name;
+    EXPECT_EQ(game.world.Log().Contains(platform::LogLevel::Warning, "GameSpeed"), c.refused)
+        << c.name;
+  }
 }
 
 TEST(GameData, TheScrollWheelStepsTheTimeScaleWithinItsRangeAndTheMiddleButtonResetsIt) {

@@ -64,7 +64,7 @@ TEST(LevelManager, TheLevelIndexRunsInOrderThenLoopsAndNeverLeavesTheList) {
       {5, -3, 7, 2},
       {5, 5, 7, 4},
       {5, 99, 12, 4},
-      {5, 2, kMax, 2 + (kMax - 5) % 3},
+      {5, 2, kMax, 4},
       {1, 0, 40, 0},
       {0, 0, 3, 0},
       {-4, 0, 3, 0},
@@ -237,6 +237,19 @@ TEST(LevelManager, AMissingFeedbackStopsTheOperationWithAnErrorNamingIt) {
   EXPECT_TRUE(scene.world.Analytics().Events().empty());
   EXPECT_TRUE(scene.world.Log().Contains(LogLevel::Error, "StartGame stopped"));
   EXPECT_TRUE(scene.world.Log().Contains(LogLevel::Error, "\"OnStart\""));
+}
+
+TEST(LevelManager, ANegativeSavedLevelPlaysAndShowsTheFirstLevel) {
+  GameScene scene;
+  const auto levels = Levels(5);
+  scene.world.Preferences().SetInt(PreferenceKeys::kLastLevel, -5);
+  scene.Build([&](LevelManager& manager) { manager.levelPrefabs = levels; });
+  scene.world.Step();
+  EXPECT_EQ(scene.LevelText(), "Level 1");
+  EXPECT_EQ(scene.manager->currentLevelObject, levels[0]);
+  EXPECT_TRUE(scene.world.Log().Contains(LogLevel::Warning, "\"LastLevel\" is -5"));
+  scene.manager->LevelUp();
+  EXPECT_EQ(scene.data->LastLevel(), 1);
 }
 
 TEST(LevelManager, TheLevelNumberStopsAtTheTopOfTheIntRange) {

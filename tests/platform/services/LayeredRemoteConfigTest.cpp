@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,18 +64,24 @@ TEST_F(LayeredRemoteConfigTest, AMissingDefaultsFileIsReported) {
   EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "absent.json is missing"));
 }
 
-struct MalformedText {
-  const char* name;
-  const char* text;
-};
-
-// Cases print as their names in test output, not as bytes.
-void PrintTo(const MalformedText& c, std::ostream* out) {
-  *out << c.name;
+// The B of a user file nested `depth` objects deep.
+std::string NestedUserFile(int depth) {
+  std::string text = R"({"B": "user", "Deep": )";
+  for (int i = 0; i < depth; ++i) {
+    text += R"({"x": )";
+  }
+  return text + "1" + std::string(static_cast<std::size_t>(depth), '}') + "}";
 }
 
+struct UserFile {
+  const char* name;
+  std::string text;
+
+  friend void PrintTo(const UserFile& file, std::ostream* out) { *out << file.name; }
+};
+
 class MalformedUserFile : public LayeredRemoteConfigTest,
-                          public ::testing::WithParamInterface<MalformedText> {};
+                          public ::testing::WithParamInterface<UserFile> {};
 
 TEST_P(MalformedUserFile, IsIgnoredWholeWithAWarning) {
   WriteFile(user, GetParam().text);
@@ -88,13 +95,14 @@ TEST_P(MalformedUserFile, IsIgnoredWholeWithAWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MalformedUserFile,
-    ::testing::Values(MalformedText{"CutShort", R"({"B": "user", )"},
-                      MalformedText{"TrailingText", R"({"B": "user"} trailing)"},
-                      MalformedText{"NotJson", "not json"}, MalformedText{"Empty", ""},
-                      MalformedText{"AnArray", R"(["B", "user"])"},
-                      MalformedText{"AString", "\"B\""},
-                      MalformedText{"InvalidUtf8", "{\"B\": \"\xff\xfe\"}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(UserFile{"CutShort", R"({"B": "user", )"},
+                      UserFile{"TrailingText", R"({"B": "user"} trailing)"},
+                      UserFile{"NotJson", "not json"}, UserFile{"Empty", ""},
+                      UserFile{"AnArray", R"(["B", "user"])"}, UserFile{"AText", "\"B\""},
+                      UserFile{"BrokenUtf8", "{\"B\": \"\xff\xfe\"}"},
+                      UserFile{"NumberBeyondADouble", R"({"B": "user", "Huge": 1e999})"},
+                      UserFile{"Nested100000Deep", NestedUserFile(100000)}),
+    [](const ::testing::TestParamInfo<UserFile>& info) { return std::string(info.param.name); });
 
 TEST_F(LayeredRemoteConfigTest, AMalformedWarningNamesTheParseError) {
   WriteFile(user, "{\n  \"B\": \"user\",\n  oops\n}");

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/services/SqlitePreferenceStore.h"
 #include "platform/testing/TestWorld.h"
+#include "tests/platform/services/PermissionBits.h"
 #include "tests/platform/services/TempFolder.h"
 
 namespace platform {
 namespace {
 
+using testing::PermissionBits;
 using testing::ReadFile;
 using testing::TempFolder;
 using testing::TestWorld;
@@ -149,6 +153,88 @@ INSTANTIATE_TEST_SUITE_P(
                                return bytes;
                              },
                              false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Ways a healthy store ends up where the game may not write it. Each makes the store at
+// `folder`/`file` read-only and gives what undoes it at the end of the test, if anything.
+struct ReadOnly {
+  const char* label;
+  std::unique_ptr<PermissionBits> (*make)(const std::filesystem::path& folder,
+                                          const std::filesystem::path& file);
+
+  friend void PrintTo(const ReadOnly& kind, std::ostream* out) { *out << kind.label; }
+};
+
+// The file format's write version (byte 18) above 2: SQLite itself treats the file as
+// read-only, for root as well. Byte 19 is the journal kind: 2 the write-ahead log, 1 the
+// rollback journal.
+std::unique_ptr<PermissionBits> MarkWriteVersion(const std::filesystem::path& file, char journal) {
+  std::string bytes = ReadFile(file);
+  bytes[18] = 3;
+  bytes[19] = journal;
+  WriteFile(file, bytes);
+  return nullptr;
+}
+
+class SqliteReadOnlyStoreTest : public SqlitePreferenceStoreTest,
+                                public ::testing::WithParamInterface<ReadOnly> {};
+
+TEST_P(SqliteReadOnlyStoreTest, IsReadInPlaceAndRefusesWritesWithOneWarning) {
+  {
+    SqlitePreferenceStore store(folder);
+    store.SetInt("LastLevel", 12);
+    store.SetInt("Money", 4500);
+    store.SetFloat("FIRE RATE", 0.25f);
+  }
+  const std::unique_ptr<PermissionBits> bits = GetParam().make(temp.Path(), File());
+  if (bits && !bits->Enforced()) {
+    GTEST_SKIP() << "running as root without the right to give up permission overrides";
+  }
+  const std::string before = ReadFile(File());
+
+  {
+    SqlitePreferenceStore store(folder);
+    EXPECT_EQ(store.GetInt("LastLevel", 0), 12);
+    EXPECT_EQ(store.GetInt("Money", 0), 4500);
+    EXPECT_EQ(store.GetFloat("FIRE RATE", 0.0f), 0.25f);
+    store.SetInt("Money", 0);
+    store.SetFloat("FIRE RATE", 1.0f);
+    store.DeleteKey("LastLevel");
+    store.DeleteAll();
+    EXPECT_EQ(store.GetInt("Money", 0), 4500);
+    EXPECT_TRUE(store.IsReadOnly());
+  }
+  EXPECT_EQ(world.Log().Count(LogLevel::Error), 0u);
+  EXPECT_EQ(world.Log().Count(LogLevel::Warning), 1u);
+  EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, "read-only"));
+  EXPECT_TRUE(MovedAside().empty());
+  EXPECT_EQ(ReadFile(File()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SqliteReadOnlyStoreTest,
+    ::testing::Values(ReadOnly{"WriteVersionAboveTwoWithTheLog",
+                               [](const std::filesystem::path&, const std::filesystem::path& file) {
+                                 return MarkWriteVersion(file, 2);
+                               }},
+                      ReadOnly{"WriteVersionAboveTwoWithTheJournal",
+                               [](const std::filesystem::path&, const std::filesystem::path& file) {
+                                 return MarkWriteVersion(file, 1);
+                               }},
+                      ReadOnly{"FileMode444",
+                               [](const std::filesystem::path&, const std::filesystem::path& file) {
+                                 using std::filesystem::perms;
+                                 return std::make_unique<PermissionBits>(
+                                     file,
+                                     perms::owner_read | perms::group_read | perms::others_read);
+                               }},
+                      ReadOnly{
+                          "ReadOnlyFolder",
+                          [](const std::filesystem::path& folder, const std::filesystem::path&) {
+                            using std::filesystem::perms;
+                            return std::make_unique<PermissionBits>(
+                                folder, perms::owner_read | perms::owner_exec);
+                          }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SqlitePreferenceStoreTest, AFolderThatCannotHoldTheFileKeepsValuesInMemory) {

@@ -7,12 +7,6 @@
 namespace platform {
 namespace {
 
-TweenHandle GatePunch(TweenEngine& tweens, SceneObject& visual, TweenDef def = {}) {
-  return tweens.Sequence(std::move(def))
-      .Append(tweens.Scale(visual, Vec3(1.1f), {.duration = 0.1f, .ease = Ease::OutSine}))
-      .Append(tweens.Scale(visual, Vec3(1.0f), {.duration = 0.1f, .ease = Ease::InSine}));
-}
-
 // Local x scale after each of `frames` frames.
 std::vector<float> ScaleCurve(testing::TestWorld& world, const SceneObject& visual, int frames) {
   std::vector<float> curve;
@@ -71,10 +65,11 @@ TEST(TweenRestart, ARestartedSequenceReproducesTheCurveOfAFreshOne) {
   SceneObject& visual = world.CreateObject("visual");
   SceneObject& fresh = world.CreateObject("fresh");
   int completions = 0;
-  const TweenHandle punch = GatePunch(tweens, visual, {.onComplete = [&] { ++completions; }});
+  const TweenHandle punch =
+      TweenFixture::GatePunch(tweens, visual, {.onComplete = [&] { ++completions; }});
   world.Step(9);  // into the second leg
   EXPECT_TRUE(tweens.Restart(punch));
-  GatePunch(tweens, fresh);
+  TweenFixture::GatePunch(tweens, fresh);
   for (int frame = 1; frame <= 13; ++frame) {
     world.Step();
     ASSERT_EQ(visual.transform.LocalScale(), fresh.transform.LocalScale()) << "frame " << frame;

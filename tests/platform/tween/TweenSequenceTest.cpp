@@ -9,19 +9,13 @@
 namespace platform {
 namespace {
 
-// Two 0.1 s legs, sine out to 1.1 and sine in back to 1: s(t) = 1 + 0.1 sin(pi t / 0.2).
-TweenHandle GatePunch(TweenEngine& tweens, SceneObject& visual, TweenDef def = {}) {
-  return tweens.Sequence(std::move(def))
-      .Append(tweens.Scale(visual, Vec3(1.1f), {.duration = 0.1f, .ease = Ease::OutSine}))
-      .Append(tweens.Scale(visual, Vec3(1.0f), {.duration = 0.1f, .ease = Ease::InSine}));
-}
-
 TEST(TweenSequenceWave, TwoSineLegsMakeOneHalfSineOfScale) {
   testing::TestWorld world;  // 1/60 s frames
   TweenEngine& tweens = world.AddSystem<TweenEngine>();
   SceneObject& visual = world.CreateObject("visual");
   int completions = 0;
-  const TweenHandle punch = GatePunch(tweens, visual, {.onComplete = [&] { ++completions; }});
+  const TweenHandle punch =
+      TweenFixture::GatePunch(tweens, visual, {.onComplete = [&] { ++completions; }});
   double t = 0.0;
   for (int frame = 1; frame <= 12; ++frame) {
     world.Step();

@@ -11,27 +11,29 @@ namespace {
 TEST(TweenShapes, EveryShapeIsZeroAtBothEnds) {
   const Vec3 v(1.0f, 2.0f, 3.0f);
   for (const float p : {0.0f, 1.0f}) {
-    EXPECT_EQ(PunchOffset(v, 10, 1.0f, p), Vec3(0.0f));
+    EXPECT_EQ(PunchSwing(10, 1.0f, p), 0.0f);
     EXPECT_EQ(ShakeOffset(v, 10, 90.0f, true, 7u, p), Vec3(0.0f));
     EXPECT_EQ(JumpLift(2.0f, 3, p), 0.0f);
   }
 }
 
 TEST(TweenShapes, PunchSwingsTowardTheAmountAndElasticityLimitsTheBackSwing) {
-  const Vec3 amount(0.0f, 1.0f, 0.0f);
   float highest = 0.0f;
   float lowestElastic = 0.0f;
   float lowestStiff = 0.0f;
+  float lowestUnset = 0.0f;
   for (int i = 1; i < 1000; ++i) {
     const float p = static_cast<float>(i) / 1000.0f;
-    highest = std::max(highest, PunchOffset(amount, 4, 1.0f, p).y);
-    lowestElastic = std::min(lowestElastic, PunchOffset(amount, 4, 1.0f, p).y);
-    lowestStiff = std::min(lowestStiff, PunchOffset(amount, 4, 0.0f, p).y);
+    highest = std::max(highest, PunchSwing(4, 1.0f, p));
+    lowestElastic = std::min(lowestElastic, PunchSwing(4, 1.0f, p));
+    lowestStiff = std::min(lowestStiff, PunchSwing(4, 0.0f, p));
+    lowestUnset = std::min(lowestUnset, PunchSwing(4, std::nanf(""), p));
   }
   EXPECT_GT(highest, 0.8f);
   EXPECT_LE(highest, 1.0f);
   EXPECT_LT(lowestElastic, -0.7f);
   EXPECT_EQ(lowestStiff, 0.0f);
+  EXPECT_EQ(lowestUnset, 0.0f);  // a NaN elasticity swings like 0, never NaN
 }
 
 TEST(TweenShapes, ShakeStaysWithinEachAxisStrengthAndRepeatsForASeed) {
