@@ -126,8 +126,12 @@ void FinishCapsule::Explosion() {
   if (myCollider) {
     myCollider->SetEnabled(false);
   }
-  if (hpText) {
-    hpText->SetEnabled(false);
+  if (platform::WorldText* text = hpText.Get()) {
+    text->SetEnabled(false);
+    // Its own object goes too when it is a part of the capsule (never the capsule itself).
+    if (&text->Owner() != &self && text->Owner().transform.IsChildOf(self.transform)) {
+      text->Owner().SetActive(false);
+    }
   }
 
   // Destruction is timed rather than the shrink's completion, so a kill of every tween (the
@@ -146,18 +150,20 @@ void FinishCapsule::Explosion() {
       PlayerController::PlayerControllerSM::instance.Get();
   platform::ObjectPool* pool = world.FindService<platform::ObjectPool>();
   if (player != nullptr && player->dollarBlastParticle && pool != nullptr) {
-    pool->Spawn(*player->dollarBlastParticle, self.transform.Position() + kBlastOffset,
+    pool->Spawn(player->dollarBlastParticle, self.transform.Position() + kBlastOffset,
                 platform::kIdentityRotation);
   }
 
-  const bool right = Main::RequiredService<platform::RandomSource>(world, "random numbers")
-                         .Range(0, kSideDrawEnd) <= kRightSideMost;
-  numberOfSide = right ? 1 : 0;
-  if (player != nullptr) {
-    PlayerController::FloatingMoneyText::Show(
-        *player, amount,
-        right ? PlayerController::MoneyTextSide::Right : PlayerController::MoneyTextSide::Left);
+  if (player == nullptr) {
+    return;
   }
+  // The side is drawn after the text's drop, before its rise.
+  PlayerController::FloatingMoneyText::Show(*player, amount, [this, &world] {
+    const bool right = Main::RequiredService<platform::RandomSource>(world, "random numbers")
+                           .Range(0, kSideDrawEnd) <= kRightSideMost;
+    numberOfSide = right ? 1 : 0;
+    return right ? PlayerController::MoneyTextSide::Right : PlayerController::MoneyTextSide::Left;
+  });
 }
 
 void FinishCapsule::OnFrame() {

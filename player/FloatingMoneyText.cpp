@@ -24,6 +24,11 @@ constexpr platform::Color kFaded{0.28627452f, 0.7254902f, 0.0f, 0.0f};
 
 platform::SceneObject* FloatingMoneyText::Show(PlayerControllerSM& player, float amount,
                                                MoneyTextSide side) {
+  return Show(player, amount, [side] { return side; });
+}
+
+platform::SceneObject* FloatingMoneyText::Show(PlayerControllerSM& player, float amount,
+                                               const std::function<MoneyTextSide()>& pickSide) {
   if (!player.text_Money) {
     platform::LogWarning("Player: no money text template is set; the pay-out shows no text");
     return nullptr;
@@ -53,7 +58,7 @@ platform::SceneObject* FloatingMoneyText::Show(PlayerControllerSM& player, float
   }
   auto& random = Main::RequiredService<platform::RandomSource>(world, "random numbers");
   const int drop = random.Range(kDropMin, kDropMax);
-  const float sideOffset = side == MoneyTextSide::Right ? kRightOffset : kLeftOffset;
+  const float sideOffset = pickSide() == MoneyTextSide::Right ? kRightOffset : kLeftOffset;
   text.transform.SetLocalPosition(
       {onPanel.x + sideOffset, onPanel.y - static_cast<float>(drop), onPanel.z});
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/SceneObject.h"
 
 namespace Korvane::PlayerController {
@@ -37,6 +39,10 @@ class FloatingMoneyText {
   // warning, when the player has no money text template, the HUD has no in-game panel or the
   // scene has no main camera.
   static platform::SceneObject* Show(PlayerControllerSM& player, float amount, MoneyTextSide side);
+  // The same with the side left to `pickSide`, called between the drop and the rise (a burst
+  // capsule draws its side at random there, so a replayed run draws in the same order).
+  static platform::SceneObject* Show(PlayerControllerSM& player, float amount,
+                                     const std::function<MoneyTextSide()>& pickSide);
 };
 
 }  // namespace Korvane::PlayerController

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "main/PreferenceKeys.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/services/ScriptedRandom.h"
+#include "player/FloatingMoneyText.h"
 #include "tests/economy/FinishFixture.h"
 
 namespace Korvane::testing {
@@ -142,7 +145,7 @@ TEST(FinishCapsule, BurstPaysOnceSavesAndShowsTheMoneyAndTheBlast) {
   EXPECT_FALSE(capsule.hpText->IsEnabled());
   EXPECT_FALSE(capsule.myCollider->IsEnabled());
   auto& pool = *scene.world.FindService<platform::ObjectPool>();
-  EXPECT_EQ(pool.Counts(*scene.blast).out, 1);
+  EXPECT_EQ(pool.Counts(scene.blast).out, 1);
   ASSERT_EQ(scene.MoneyTexts(), 1);
   EXPECT_EQ(scene.FirstMoneyText(), "+35$");
 
@@ -153,11 +156,57 @@ TEST(FinishCapsule, BurstPaysOnceSavesAndShowsTheMoneyAndTheBlast) {
   capsule.Explosion();
 
   EXPECT_EQ(scene.data->Money(), 135);
-  EXPECT_EQ(pool.Counts(*scene.blast).out, 1);
+  EXPECT_EQ(pool.Counts(scene.blast).out, 1);
   EXPECT_EQ(scene.MoneyTexts(), 1);
   scene.world.StepSeconds(0.2f);
   EXPECT_FALSE(object.IsAlive());
 }
+
+struct TextDrawCase {
+  const char* name;
+  int drop;
+  int sideDraw;
+  int rise;
+  float sideOffset;
+  int numberOfSide;
+};
+
+class BurstMoneyText : public ::testing::TestWithParam<TextDrawCase> {};
+
+// Draws of a burst: the text's drop, then its side, then its rise.
+TEST_P(BurstMoneyText, DrawsDropThenSideThenRise) {
+  const TextDrawCase& c = GetParam();
+  FinishWorld scene;
+  auto random = std::make_shared<platform::ScriptedRandom>();
+  for (const int draw : {c.drop, c.sideDraw, c.rise}) {
+    random->QueueInt(draw);
+  }
+  scene.world.SetService<platform::RandomSource>(random);
+  FinishCapsule& capsule = scene.Capsule(7.0f);
+  platform::Ref<platform::WorldText> hpText = capsule.hpText;
+
+  capsule.Explosion();
+
+  EXPECT_FALSE(hpText->IsEnabled());
+  EXPECT_FALSE(hpText->Owner().IsActiveInHierarchy());
+  EXPECT_EQ(capsule.numberOfSide, c.numberOfSide);
+  ASSERT_EQ(scene.MoneyTexts(), 1);
+  const platform::Transform& text = scene.panel->transform.Child(0);
+  const Vec3 screen = platform::Camera::Main(scene.world)
+                          ->WorldToScreen(scene.player->Owner().transform.Position());
+  const Vec3 runner = scene.panel->transform.PointToLocal(
+      {screen.x, screen.y, scene.panel->transform.Position().z});
+  EXPECT_NEAR(text.LocalPosition().x, runner.x + c.sideOffset, 1e-3f);
+  EXPECT_NEAR(text.LocalPosition().y, runner.y - static_cast<float>(c.drop), 1e-3f);
+  scene.world.StepSeconds(PlayerController::FloatingMoneyText::kRiseSeconds);
+  EXPECT_NEAR(text.LocalPosition().y, runner.y - static_cast<float>(c.drop - c.rise), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, BurstMoneyText,
+    ::testing::Values(TextDrawCase{"AtMostFiftyGoesRight", 120, 50, 60, 200.0f, 1},
+                      TextDrawCase{"AboveFiftyGoesLeft", 100, 51, 40, -50.0f, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FinishCapsule, BurstIsRemovedEvenWhenEveryTweenIsKilled) {
   FinishWorld scene;
