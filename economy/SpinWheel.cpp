@@ -4,12 +4,9 @@
 
 #include "foundation/CORE.h"
 #include "main/GameData.h"
-#include "main/PreferenceKeys.h"
 #include "main/Registered.h"
-#include "main/RequiredService.h"
 #include "main/SaturatingInt.h"
 #include "platform/core/World.h"
-#include "platform/services/PreferenceStore.h"
 #include "platform/ui/NumberFormat.h"
 
 namespace Korvane::Tools::SpinWheel {
@@ -31,25 +28,13 @@ int SpinWheel::Bonus() const {
 }
 
 void SpinWheel::ButtonHandler() {
-  if (choice_ == Choice::Refused) {
-    return;
-  }
-  choice_ = Choice::Claimed;
   SetEnabled(false);
-  // Saved here rather than through GameData.SaveMoneyWithBonus, so that the total stored is
-  // exactly the money plus the bonus on show. The money in memory stays as it is, so a second
-  // claim stores the same total.
-  const int total = Main::SaturatingAdd(Data().money, Bonus());
-  Main::RequiredService<platform::PreferenceStore>(GetWorld(), "preference store")
-      .SetInt(Main::PreferenceKeys::kMoney, total);
+  // The money in memory stays as it is, so a second claim stores the same total.
+  Data().SaveMoneyWithBonus(Multiplier());
   GetWorld().LoadScene(kGameScene);
 }
 
 void SpinWheel::RefuseOffer() {
-  if (choice_ == Choice::Claimed) {
-    return;
-  }
-  choice_ = Choice::Refused;
   Data().SaveMoney();
   GetWorld().LoadScene(kGameScene);
 }

@@ -10,8 +10,8 @@ namespace Korvane::Tools::SpinWheel {
 
 // The bonus wheel at the end of a level: it turns under the pointer and offers the multiplier
 // under it on the level's earnings (money − initMoney). Claiming saves money + bonus and loads
-// the game scene; refusing saves the money alone and loads it. The first choice stands: a later
-// press of the other button changes nothing, and a second claim stores the same total again.
+// the game scene; refusing saves the money alone and loads it. A claim leaves the money in
+// memory as it is, so a second claim before the reload stores the same total again.
 class SpinWheel : public platform::Component {
  public:
   static constexpr float kDegreesPerSecond = 180.0f;
@@ -24,22 +24,17 @@ class SpinWheel : public platform::Component {
 
   // The handle's multiplier; 1 without a handle.
   float Multiplier() const;
-  // The one place the bonus is worked out, for the text and for the claim: the earnings times
-  // the multiplier, truncated toward zero and saturated to the money range.
+  // The bonus on show: the earnings times the multiplier, truncated toward zero and saturated
+  // to the money range, as GameData::SaveMoneyWithBonus pays it.
   int Bonus() const;
 
-  // Claim: stops the wheel, saves money + Bonus(), loads the game scene.
+  // Claim: stops the wheel, saves money + Bonus() through GameData, loads the game scene.
   void ButtonHandler();
   // Refuse: saves the money, loads the game scene.
   void RefuseOffer();
 
   // Turns the wheel and shows "Claim {0}x" and "+{0}".
   void OnFrame() override;
-
- private:
-  enum class Choice { None, Claimed, Refused };
-
-  Choice choice_ = Choice::None;
 };
 
 }  // namespace Korvane::Tools::SpinWheel

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "economy/Handle.h"
 #include "economy/SpinWheel.h"
@@ -87,30 +89,42 @@ INSTANTIATE_TEST_SUITE_P(
                                 "+2147483647", kMaxMoney}),
     [](const ::testing::TestParamInfo<BonusCase>& info) { return info.param.name; });
 
-TEST(SpinWheel, ASecondClaimBeforeTheReloadPaysNothingTwice) {
+enum class Press { Claim, Refuse };
+
+struct PressCase {
+  const char* name;
+  std::vector<Press> presses;
+  int saved;
+};
+
+class PressesBeforeTheReload : public ::testing::TestWithParam<PressCase> {};
+
+// Every press saves from the money in memory, which no press changes: a second claim pays the
+// bonus once, and the last press before the reload decides what is stored.
+TEST_P(PressesBeforeTheReload, EachSaveFromTheMoneyInMemory) {
   WheelWorld scene;
   scene.Earn(100, 75);
   scene.wheel->handle->multiplier = 2.0f;
-  scene.wheel->ButtonHandler();
-  scene.wheel->ButtonHandler();
-  EXPECT_EQ(scene.Saved(), 325);
-  scene.wheel->RefuseOffer();
-  EXPECT_EQ(scene.Saved(), 325);
+  for (const Press press : GetParam().presses) {
+    if (press == Press::Claim) {
+      scene.wheel->ButtonHandler();
+    } else {
+      scene.wheel->RefuseOffer();
+    }
+  }
+  EXPECT_EQ(scene.Saved(), GetParam().saved);
+  EXPECT_EQ(scene.data->Money(), 175);
   scene.world.Step(1);
   EXPECT_EQ(scene.world.ActiveSceneIndex(), SpinWheel::kGameScene);
 }
 
-TEST(SpinWheel, ARefusalSavesTheMoneyAndStands) {
-  WheelWorld scene;
-  scene.Earn(100, 75);
-  scene.wheel->handle->multiplier = 2.0f;
-  scene.wheel->RefuseOffer();
-  EXPECT_EQ(scene.Saved(), 175);
-  scene.wheel->ButtonHandler();
-  EXPECT_EQ(scene.Saved(), 175);
-  scene.world.Step(1);
-  EXPECT_EQ(scene.world.ActiveSceneIndex(), SpinWheel::kGameScene);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PressesBeforeTheReload,
+    ::testing::Values(PressCase{"Refuse", {Press::Refuse}, 175},
+                      PressCase{"ClaimTwice", {Press::Claim, Press::Claim}, 325},
+                      PressCase{"ClaimThenRefuse", {Press::Claim, Press::Refuse}, 175},
+                      PressCase{"RefuseThenClaim", {Press::Refuse, Press::Claim}, 325}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; });
 
 TEST(SpinWheel, TurnsAtHalfATurnPerSecondUntilClaimed) {
   WheelWorld scene;
