@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "foundation/CORE.h"
@@ -13,6 +14,7 @@
 #include "main/Registered.h"
 #include "main/RequiredService.h"
 #include "main/SaturatingInt.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/services/RemoteConfig.h"
@@ -38,6 +40,26 @@ int Count(std::size_t size) {
   return static_cast<int>(std::min<std::size_t>(size, std::numeric_limits<int>::max()));
 }
 
+// The list as the button reads it: a remote list shorter than the default table would leave
+// rows without a price or value, so the default column stands in for it whole.
+template <class T, class Column>
+std::vector<T> CoveringTable(std::vector<T> list, const UpgradeData& upgrade, Column column,
+                             std::string_view key) {
+  const std::vector<UpgradeData::UpgradeLevel>& table = upgrade.defaultUpgradeData;
+  if (list.size() >= table.size()) {
+    return list;
+  }
+  platform::LogWarning(
+      "Remote list '{}' has {} entries for the {} levels of '{}'; the button uses the default "
+      "table",
+      key, list.size(), table.size(), upgrade.UpgradeName);
+  list.clear();
+  for (const UpgradeData::UpgradeLevel& row : table) {
+    list.push_back(row.*column);
+  }
+  return list;
+}
+
 // Entry `index` of a list, or 0 past its end (a maxed-out button has no next row).
 template <class T>
 T Entry(const std::vector<T>& list, int index) {
@@ -46,21 +68,36 @@ T Entry(const std::vector<T>& list, int index) {
 
 }  // namespace
 
+std::vector<int> UpgradeButton::Prices() const {
+  return CoveringTable(UpgradeData->PricesPerLevel(Remote(GetWorld())), *UpgradeData,
+                       &UpgradeSystem::UpgradeData::UpgradeLevel::Price,
+                       UpgradeData->pricesRemoteKey);
+}
+
+std::vector<float> UpgradeButton::Values() const {
+  return CoveringTable(UpgradeData->ValuesPerLevel(Remote(GetWorld())), *UpgradeData,
+                       &UpgradeSystem::UpgradeData::UpgradeLevel::Value,
+                       UpgradeData->valuesRemoteKey);
+}
+
+int UpgradeButton::StoredLevel() const {
+  return Preferences(GetWorld())
+      .GetInt(Main::PreferenceKeys::UpgradeLevel(UpgradeData->UpgradeName), 0);
+}
+
 int UpgradeButton::Level() const {
   if (!UpgradeData) {
     return 0;
   }
-  const int stored = Preferences(GetWorld())
-                         .GetInt(Main::PreferenceKeys::UpgradeLevel(UpgradeData->UpgradeName), 0);
-  return std::clamp(stored, 0, Count(UpgradeData->ValuesPerLevel(Remote(GetWorld())).size()));
+  // A damaged store's negative level would index before the first row.
+  return std::max(StoredLevel(), 0);
 }
 
 void UpgradeButton::Level(int value) {
   if (!UpgradeData) {
     return;
   }
-  const int level =
-      std::clamp(value, 0, Count(UpgradeData->ValuesPerLevel(Remote(GetWorld())).size()));
+  const int level = std::clamp(value, 0, Count(Values().size()));
   Preferences(GetWorld())
       .SetInt(Main::PreferenceKeys::UpgradeLevel(UpgradeData->UpgradeName), level);
   if (LevelText) {
@@ -76,14 +113,14 @@ int UpgradeButton::cost() const {
   if (!UpgradeData) {
     return 0;
   }
-  return Entry(UpgradeData->PricesPerLevel(Remote(GetWorld())), Level());
+  return Entry(Prices(), Level());
 }
 
 float UpgradeButton::value() const {
   if (!UpgradeData) {
     return 0.0f;
   }
-  return Entry(UpgradeData->ValuesPerLevel(Remote(GetWorld())), Level());
+  return Entry(Values(), Level());
 }
 
 int UpgradeButton::Money() const {
@@ -182,6 +219,14 @@ void UpgradeButton::ButtonOrganizer() {
 }
 
 void UpgradeButton::OnStart() {
+  if (UpgradeData) {
+    const int stored = StoredLevel();
+    const int levels = Count(Values().size());
+    if (stored < 0 || stored > levels) {
+      platform::LogWarning("Saved level {} of '{}' is outside 0 .. {}; it is clamped", stored,
+                           UpgradeData->UpgradeName, levels);
+    }
+  }
   ButtonOrganizer();
   localScale = Owner().transform.LocalScale();
   Level(Level());

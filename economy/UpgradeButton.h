@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/UpgradeData.h"
 #include "platform/core/Component.h"
@@ -43,8 +44,7 @@ class UpgradeButton : public platform::Component {
   // Raised after each paid purchase.
   platform::Event OnUpgrade;
 
-  // The stored level, kept within 0 .. the number of values (so a damaged store never indexes
-  // the lists); 0 without UpgradeData.
+  // The stored level (a negative one reads as 0); 0 without UpgradeData.
   int Level() const;
   // Clamps, stores and shows the level counted from 1.
   void Level(int value);
@@ -71,6 +71,13 @@ class UpgradeButton : public platform::Component {
   void ButtonOrganizer();
 
   void OnStart() override;
+
+ private:
+  // The upgrade's lists, each replaced by its default column when it is shorter than the
+  // default table.
+  std::vector<int> Prices() const;
+  std::vector<float> Values() const;
+  int StoredLevel() const;
 };
 
 }  // namespace Korvane::Tools::UpgradeSystem

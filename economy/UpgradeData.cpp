@@ -44,7 +44,7 @@ std::optional<T> ParsePiece(std::string_view piece) {
 // The remote list under `key`, or none (with a warning when the text was there but unusable).
 template <class T, class Acceptable>
 std::optional<std::vector<T>> RemoteList(const platform::RemoteConfig& remote, std::string_view key,
-                                         std::size_t rows, Acceptable acceptable) {
+                                         Acceptable acceptable) {
   const std::optional<std::string> text = remote.GetText(key);
   if (!text) {
     return std::nullopt;
@@ -68,13 +68,6 @@ std::optional<std::vector<T>> RemoteList(const platform::RemoteConfig& remote, s
     }
     rest.remove_prefix(end + 1);
   }
-  if (values.size() < rows) {
-    platform::LogWarning(
-        "Remote list '{}' = \"{}\" has {} entries for {} levels; using the "
-        "default table",
-        key, *text, values.size(), rows);
-    return std::nullopt;
-  }
   return values;
 }
 
@@ -96,15 +89,15 @@ const platform::RemoteConfig* RunningRemote() {
 }  // namespace
 
 std::vector<int> UpgradeData::PricesPerLevel(const platform::RemoteConfig& remote) const {
-  if (auto prices = RemoteList<int>(remote, pricesRemoteKey, defaultUpgradeData.size(),
-                                    [](int price) { return price >= 0; })) {
+  if (auto prices =
+          RemoteList<int>(remote, pricesRemoteKey, [](int price) { return price >= 0; })) {
     return std::move(*prices);
   }
   return DefaultColumn<int>(defaultUpgradeData, &UpgradeLevel::Price);
 }
 
 std::vector<float> UpgradeData::ValuesPerLevel(const platform::RemoteConfig& remote) const {
-  if (auto values = RemoteList<float>(remote, valuesRemoteKey, defaultUpgradeData.size(),
+  if (auto values = RemoteList<float>(remote, valuesRemoteKey,
                                       [](float value) { return std::isfinite(value); })) {
     return std::move(*values);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "economy/UpgradeButton.h"
 #include "tests/economy/ShopFixture.h"
 
@@ -40,6 +42,37 @@ TEST(UpgradeButton, RemotePricesShowWithoutARebuild) {
   EXPECT_EQ(shop.rate.moneyText->text, "40");
   EXPECT_FALSE(Shop::Dimmed(shop.rate));
 }
+
+struct ShortListCase {
+  const char* name;
+  const char* prices;
+  const char* values;
+  int paid;
+  float stored;
+};
+
+class ShortRemoteLists : public ::testing::TestWithParam<ShortListCase> {};
+
+// A remote list with fewer entries than the default table leaves rows without a price or value:
+// the button then sells from the default column of that list.
+TEST_P(ShortRemoteLists, SellFromTheDefaultColumn) {
+  Shop shop;
+  shop.world.Remote().Set("FIRE RATEPrices", GetParam().prices);
+  shop.world.Remote().Set("FIRE RATEValues", GetParam().values);
+  shop.Open(1000);
+  EXPECT_EQ(shop.rate.moneyText->text, std::to_string(GetParam().paid));
+  shop.rate.HandleLevelUp();
+  EXPECT_EQ(shop.data->Money(), 1000 - GetParam().paid);
+  EXPECT_FLOAT_EQ(shop.StoredValue("FIRE RATE"), GetParam().stored);
+  EXPECT_EQ(shop.StoredLevel("FIRE RATE"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ShortRemoteLists,
+    ::testing::Values(ShortListCase{"ShortPrices", "40*50", "0.9*0.8*0.7", 100, 0.9f},
+                      ShortListCase{"ShortValues", "40*50*60", "0.9", 40, 0.4f},
+                      ShortListCase{"BothFull", "40*50*60", "0.9*0.8*0.7", 40, 0.9f}),
+    [](const ::testing::TestParamInfo<ShortListCase>& info) { return info.param.name; });
 
 TEST(UpgradeButton, ThreePurchasesShowLevelFourAndMaxOut) {
   Shop shop;
@@ -109,6 +142,7 @@ TEST(UpgradeButton, ThePunchEndsAtTheStartingScale) {
 struct StoredLevelCase {
   const char* name;
   int stored;
+  int read;  // before the start
   int clamped;
   const char* levelText;
   bool maxedOut;
@@ -116,10 +150,10 @@ struct StoredLevelCase {
 
 class StoredLevels : public ::testing::TestWithParam<StoredLevelCase> {};
 
-TEST_P(StoredLevels, AreClampedBeforeAnyRead) {
+TEST_P(StoredLevels, AreClampedWhenTheButtonStarts) {
   Shop shop;
   shop.StoreLevel("FIRE RATE", GetParam().stored);
-  EXPECT_EQ(shop.rate.Level(), GetParam().clamped);
+  EXPECT_EQ(shop.rate.Level(), GetParam().read);
   shop.Open(1000);
   EXPECT_EQ(shop.StoredLevel("FIRE RATE"), GetParam().clamped);
   EXPECT_EQ(shop.rate.LevelText->text, GetParam().levelText);
@@ -129,10 +163,10 @@ TEST_P(StoredLevels, AreClampedBeforeAnyRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, StoredLevels,
-                         ::testing::Values(StoredLevelCase{"Negative", -1, 0, "1", false},
-                                           StoredLevelCase{"LastRow", 2, 2, "3", false},
-                                           StoredLevelCase{"AllBought", 3, 3, "4", true},
-                                           StoredLevelCase{"PastTheValues", 7, 3, "4", true}),
+                         ::testing::Values(StoredLevelCase{"Negative", -1, 0, 0, "1", false},
+                                           StoredLevelCase{"LastRow", 2, 2, 2, "3", false},
+                                           StoredLevelCase{"AllBought", 3, 3, 3, "4", true},
+                                           StoredLevelCase{"PastTheValues", 7, 7, 3, "4", true}),
                          [](const ::testing::TestParamInfo<StoredLevelCase>& info) {
                            return info.param.name;
                          });

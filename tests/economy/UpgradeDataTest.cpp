@@ -12,7 +12,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// Three rows, so a remote list needs at least three entries.
+// Three rows; a remote list of any length that reads whole is used as it is.
 const auto kUpgrade = ShopWorld::Upgrade("FIRE RATE");
 const std::vector<int> kDefaultPrices{100, 200, 300};
 const std::vector<float> kDefaultValues{0.4f, 0.3f, 0.2f};
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"AnEmptyPiece", "5**7", kDefaultPrices},
                       PriceCase{"ATrailingStar", "5*6*7*", kDefaultPrices},
                       PriceCase{"EmptyText", "", kDefaultPrices},
-                      PriceCase{"ShorterThanTheTable", "5*6", kDefaultPrices},
+                      PriceCase{"ShorterThanTheTable", "5*6", {5, 6}},
                       PriceCase{"ADecimalPrice", "5*6.5*7", kDefaultPrices},
                       PriceCase{"ANegativePrice", "5*-6*7", kDefaultPrices},
                       PriceCase{"BeyondTheIntRange", "5*3000000000*7", kDefaultPrices}),
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"NotANumber", "nan*0.25*2", kDefaultValues},
                       ValueCase{"Infinite", "0.5*inf*2", kDefaultValues},
                       ValueCase{"BeyondTheFloatRange", "0.5*1e39*2", kDefaultValues},
-                      ValueCase{"ShorterThanTheTable", "0.5*0.25", kDefaultValues}),
+                      ValueCase{"ShorterThanTheTable", "0.5*0.25", {0.5f, 0.25f}}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
 
 TEST(UpgradeData, ReadsTheRunningWorldAnewOnEveryUse) {
