@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProjectileTemplates, TheDollarBlastPlaysWhenSpawnedAndComesBackForTheNextBurst) {
   CombatScene scene;
   scene.Build();
-  const platform::Template& blast = *scene.templates.dollarBlastParticle;
+  const platform::TemplateRef& blast = scene.templates.dollarBlastParticle;
 
   platform::SceneObject& first = scene.pool->Spawn(blast, {}, platform::kIdentityRotation);
   auto* effect = first.FindComponent<platform::ParticleSystem>();
