@@ -60,7 +60,7 @@ void SpawnDollarBlast(PlayerControllerSM& player, platform::Vec3 position) {
     platform::LogWarning("Player: the world has no object pool; the pickup shows no burst");
     return;
   }
-  pool->Spawn(player.dollarBlastParticle, position, platform::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+  pool->Spawn(player.dollarBlastParticle, position, platform::kIdentityRotation);
 }
 }  // namespace
 
