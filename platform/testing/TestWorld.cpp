@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/tween/TweenEngine.h"
+
 namespace platform::testing {
 
 template <class Interface, class Double>
@@ -22,6 +26,9 @@ TestWorld::TestWorld(float frameTime)
       console_(Install<DebugConsole, DebugConsoleRecorder>()),
       random_(Install<RandomSource, SeededRandom>()) {
   Log().SetEcho(false);
+  AddSystem<TweenEngine>();
+  AddSystem<ObjectPool>(*this);
+  AddSystem<PhysicsWorld>();
 }
 
 void TestWorld::Step(int frames) {

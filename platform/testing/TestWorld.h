@@ -15,8 +15,10 @@
 namespace platform::testing {
 
 // A world for tests: quiet log (lines are still kept for assertions), a fixed frame time, so
-// every run steps exactly the same frames, and in-memory services registered under their
-// interfaces (reach the doubles through the accessors below).
+// every run steps exactly the same frames, in-memory services registered under their
+// interfaces (reach the doubles through the accessors below), and the engine systems that
+// nearly every behaviour needs: tweens, object pools and physics. A test that adds one of those
+// systems again gets a fresh one, which the world's lookups then find.
 class TestWorld : public World {
  public:
   explicit TestWorld(float frameTime = 1.0f / 60.0f);
