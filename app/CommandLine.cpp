@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -48,7 +49,9 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   std::string frames;
   std::string seed;
   auto* headlessFlag = cli.add_flag(
-      "--headless", headless, "Run without a window at fixed 60 Hz steps, print a summary, exit");
+      "--headless", headless,
+      "Run without a window at fixed 60 Hz steps with a bot playing; print each level's events "
+      "and a summary, exit");
   auto* screenshot = cli.add_option("--screenshot", options.screenshotFile,
                                     "Render offscreen (no display needed) and write a PNG")
                          ->type_name("FILE");
@@ -74,6 +77,12 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   cli.add_option("--seed", seed, "Seed of the game's random numbers, for repeatable runs")
       ->type_name("N")
       ->check(Decimal(0, std::numeric_limits<std::uint64_t>::max()));
+  cli.add_option("--steer", options.steer,
+                 "How the bot of --headless and --screenshot steers: none (default) or sine, "
+                 "a sweep from side to side")
+      ->type_name("PATTERN")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, ProgramOptions::Steer>{
+          {"none", ProgramOptions::Steer::None}, {"sine", ProgramOptions::Steer::Sine}}));
   cli.add_flag("--debug", options.debug, "Open the debug console from the start");
 
   try {

@@ -14,7 +14,7 @@
 #include "platform/services/LoggingDebugConsole.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/SqlitePreferenceStore.h"
-#include "platform/services/UnavailableRewardedAds.h"
+#include "platform/services/StandInRewardedAds.h"
 #include "platform/ui/UiSystem.h"
 
 namespace app {
@@ -58,7 +58,8 @@ GameSession::GameSession(const ProgramOptions& options, const ProgramServices& s
   }
   game.random = std::make_shared<platform::SeededRandom>(
       options.seed.value_or(platform::SeededRandom::kDefaultSeed));
-  game.ads = std::make_shared<platform::UnavailableRewardedAds>();
+  // No ad network in this build: a panel of the scene stands in for the rewarded ads.
+  game.ads = std::make_shared<platform::StandInRewardedAds>();
   game.input = input_;
   // The screen is sized before the boot scene runs, so the first layout already fits it.
   game.loadBootScene = false;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ostream>
 
+#include "app/Bot.h"
 #include "app/GameSession.h"
 #include "app/HeadlessBackend.h"
 #include "states/StateMachine.h"
@@ -18,10 +19,13 @@ int HeadlessRun::Run(std::ostream& out) {
       options_, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
   platform::World& world = session.World();
 
+  Bot bot(world, *session.Input(), options_.steer, &out);
   const int frames = options_.FramesToRun();
   const auto started = std::chrono::steady_clock::now();
   for (int frame = 0; frame < frames; ++frame) {
+    bot.BeforeFrame();
     world.RunFrame(kFrameTime);
+    bot.AfterFrame();
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
 

@@ -7,7 +7,7 @@
 namespace app {
 
 // --headless: the game without a window at fixed 60 Hz steps, as fast as the machine allows,
-// then a short summary on `out`.
+// played by the bot, whose level events go to `out` as they happen, then a short summary.
 class HeadlessRun {
  public:
   static constexpr float kFrameTime = 1.0f / 60.0f;

@@ -11,6 +11,8 @@ namespace app {
 // What the command line asked for.
 struct ProgramOptions {
   enum class Mode { Window, Headless, Screenshot };
+  // How the headless and screenshot runs' bot steers: not at all, or sweeping side to side.
+  enum class Steer { None, Sine };
 
   static constexpr int kHeadlessFrames = 600;
   // Enough for the scene's start steps, the HUD's first layout and the camera to settle.
@@ -26,6 +28,7 @@ struct ProgramOptions {
   std::filesystem::path assetsFolder;
   std::vector<std::string> remoteOverrides;
   std::optional<std::uint64_t> seed;
+  Steer steer = Steer::None;
   bool debug = false;
 
   int FramesToRun() const {

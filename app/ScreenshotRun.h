@@ -7,8 +7,8 @@
 
 namespace app {
 
-// --screenshot FILE: the game offscreen (no display needed) at fixed 60 Hz steps; the last
-// frame is drawn and written as a PNG.
+// --screenshot FILE: the game offscreen (no display needed) at fixed 60 Hz steps, played by the
+// same bot as --headless; the last frame is drawn and written as a PNG.
 class ScreenshotRun {
  public:
   static constexpr PixelSize kSize{540, 960};

@@ -1,11 +1,20 @@
 #include "content/Game.h"
 
 #include "content/BootScene.h"
+#include "content/FinishArea.h"
 #include "content/GameScene.h"
+#include "content/Gates.h"
+#include "content/Layers.h"
 #include "content/LevelPieces.h"
+#include "content/ProjectileTemplates.h"
+#include "content/TrackPieces.h"
 #include "level_layout/LevelDataFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ScreenContacts.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/render/CameraDirector.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/services/LoggingAudioVolume.h"
@@ -39,6 +48,16 @@ void AddSystemOnce(platform::World& world, Args&&... args) {
   }
 }
 
+// Shots meet neither each other nor the runner (the runner's trigger is for the pieces it runs
+// into); a burst capsule, on its way out, meets nothing at all.
+void SetLayerRules(platform::PhysicsWorld& physics) {
+  physics.SetLayersMeet(kProjectileLayer, kProjectileLayer, false);
+  physics.SetLayersMeet(kProjectileLayer, kPlayerLayer, false);
+  for (int layer = 0; layer < platform::kLayerCount; ++layer) {
+    physics.SetLayersMeet(kExplodedLayer, layer, false);
+  }
+}
+
 }  // namespace
 
 void InstallGame(platform::World& world, const GameOptions& options) {
@@ -69,8 +88,15 @@ void InstallGame(platform::World& world, const GameOptions& options) {
   AddSystemOnce<platform::UiSystem>(world, world);
   AddSystemOnce<platform::TweenEngine>(world);
   AddSystemOnce<platform::CameraDirector>(world);
+  AddSystemOnce<platform::PhysicsWorld>(world);
+  AddSystemOnce<platform::ScreenContacts>(world);
+  AddSystemOnce<platform::ObjectPool>(world, world);
+  SetLayerRules(*world.FindService<platform::PhysicsWorld>());
 
   RegisterLevelPieces(world.Resources());
+  RegisterTrackPieces(world.Resources());
+  RegisterFinishArea(world.Resources());
+  RegisterGates(world.Resources());
   if (options.assetsFolder.empty()) {
     world.Log().Error("The game is installed without an assets folder, so it has no levels");
   } else {
@@ -79,7 +105,10 @@ void InstallGame(platform::World& world, const GameOptions& options) {
   }
 
   world.Scenes().Add("Boot", BuildBootScene);
-  world.Scenes().Add("Game", BuildGameScene);
+  // Made once: pools and the weapon know the templates by identity, in every load of the scene.
+  const auto projectiles = std::make_shared<const ProjectileTemplates>(MakeProjectileTemplates());
+  world.Scenes().Add(
+      "Game", [projectiles](platform::World& scene) { BuildGameScene(scene, *projectiles); });
   if (options.loadBootScene) {
     world.LoadSceneNow(kBootScene);
   }

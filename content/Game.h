@@ -43,9 +43,10 @@ struct GameOptions {
 };
 
 // Everything the game needs in one call, on a world whose build list is still empty: the
-// services, the engine systems (input, UI, tweens, cameras) unless the world has them, the
-// level piece templates and the layouts of `assetsFolder`/levels in the resources, and the boot
-// scene (index 0) and game scene (index 1) in the build list. A world that already has scenes
+// services, the engine systems (input, UI, tweens, cameras, physics with the game's layer rules,
+// screen contacts, the object pool) unless the world has them, the level piece templates and
+// the layouts of `assetsFolder`/levels in the resources, and the boot scene (index 0) and game
+// scene (index 1) in the build list. A world that already has scenes
 // is refused with an error; without an assets folder the game installs with no levels and an
 // error.
 void InstallGame(platform::World& world, const GameOptions& options = {});

@@ -1,16 +1,27 @@
 #include "content/GameScene.h"
 
+#include "content/AdStandInPanel.h"
+#include "content/EarningsLabel.h"
 #include "content/FeedbackRegistry.h"
 #include "content/Hud.h"
 #include "content/LevelPieces.h"
+#include "content/PlayerTemplate.h"
+#include "content/Shop.h"
+#include "content/ShowEvent.h"
+#include "content/SpinWheelPanel.h"
+#include "content/WeaponHud.h"
+#include "economy/FinishSlotMultiplier.h"
 #include "foundation/Debugger.h"
 #include "foundation/SDK.h"
 #include "level_layout/LevelEditor.h"
 #include "main/GameData.h"
 #include "main/LevelManager.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "player/PlayerControllerSM.h"
+#include "tutorial/TutorialSM.h"
 
 namespace Korvane::Content {
 
@@ -20,23 +31,31 @@ using platform::Color;
 using platform::SceneObject;
 using platform::World;
 
+// Shots alive at once: fire range over fire rate, at the best upgrades (2.5 s / 0.2 s), with
+// a few to spare, so a steady run never grows its pool.
+constexpr int kWarmProjectiles = 16;
+constexpr int kWarmTunnelProjectiles = 8;
+constexpr int kWarmDollarBlasts = 4;
+
 // The designers' balancing tables.
 void SetBalancing(Main::GameData& data) {
   data.weaponTargetXP = {10.0f, 18.0f, 28.0f, 40.0f, 55.0f, 75.0f};
   data.tunnelCollactableCapacity = {12.0f, 18.0f, 26.0f};
   data.tunnelCapacityBoost = {6, 12, 20};
-  data.weaponsIcon = {"weapon_pistol",  "weapon_smg",   "weapon_rifle",
-                      "weapon_minigun", "weapon_laser", "weapon_plasma"};
+  data.weaponsIcon = WeaponIconSprites();
   data.cirlceIcon = {"circle_1", "circle_2", "circle_3"};
   data.finishGateColor = {
       {0.98f, 0.8f, 0.2f, 1.0f}, {0.3f, 0.8f, 0.95f, 1.0f}, {0.95f, 0.35f, 0.45f, 1.0f}};
-  data.finishBlockGiveMoneyAmaount = 10.0f;
+  // A capsule of row r pays this × (r + 1): bursting the first rows of a level pays about one
+  // early upgrade.
+  data.finishBlockGiveMoneyAmaount = 25.0f;
 }
 
+// The scene's main camera; the runner's follow cameras place it.
 void AddCamera(World& world) {
   SceneObject& camera = world.CreateObject("Main Camera");
-  camera.transform.SetPosition({0.0f, 9.0f, -11.0f});
-  camera.transform.SetEuler({28.0f, 0.0f, 0.0f});
+  camera.transform.SetPosition({0.0f, 5.5f, -6.5f});
+  camera.transform.SetEuler({24.0f, 0.0f, 0.0f});
   camera.AddComponent<platform::Camera>();
 }
 
@@ -51,9 +70,66 @@ SceneObject& AddFakeEnvironment(World& world) {
   return scenery;
 }
 
+// The runner, with the level's parent and the HUD's weapon progression it reaches.
+void AddPlayer(World& world, const ProjectileTemplates& projectiles, const Hud& hud,
+               SceneObject& level) {
+  const PlayerRig rig = BuildPlayer(world, projectiles);
+  PlayerController::PlayerControllerSM& player = *rig.controller;
+  player.levelParent = level;
+  player.weaponGroupProgressCanvas = hud.weapon.group;
+  player.imageCurrentWeapon = hud.weapon.imageCurrentWeapon;
+  player.imageTargetWeapon = hud.weapon.imageTargetWeapon;
+  player.imageWeaponProgressBar = hud.weapon.imageWeaponProgressBar;
+}
+
+void WarmUpPools(World& world, const ProjectileTemplates& projectiles) {
+  auto* pool = world.FindService<platform::ObjectPool>();
+  if (pool == nullptr) {
+    world.Log().Error("The game scene needs an object pool; the weapon cannot fire");
+    return;
+  }
+  pool->WarmUp(projectiles.projectile, kWarmProjectiles);
+  pool->WarmUp(projectiles.tunnelProjectile, kWarmTunnelProjectiles);
+  pool->WarmUp(projectiles.runnerCircleProjectile, kWarmTunnelProjectiles);
+  pool->WarmUp(projectiles.dollarBlastParticle, kWarmDollarBlasts);
+}
+
+// The pre-game screen's shop: a bought upgrade reaches the runner at once; the shop goes
+// away when the run starts.
+void AddShop(World& world, const Hud& hud, Main::LevelManager& levels) {
+  const Shop shop = BuildShop(world, hud.upgradeButtons);
+  for (Tools::UpgradeSystem::UpgradeButton* button : {&shop.fireRate, &shop.fireRange}) {
+    button->OnUpgrade.Listen(*button, [] {
+      if (PlayerController::PlayerControllerSM* player =
+              PlayerController::PlayerControllerSM::instance.Get()) {
+        player->GetUpgradeDatas();
+      }
+    });
+  }
+  SceneObject& group = hud.upgradeButtons;
+  levels.OnLevelStart.Listen(group, [&group] { group.SetActive(false); });
+}
+
+// The end of a run: the Stop state shows the success panel, and its showing wins the level
+// (so the level number advances and the analytics event goes out), finishes the tutorial,
+// stops the jackpot coin and shows the earnings over the bonus wheel, whose claim or refusal
+// saves the money and loads the next level.
+void AddRunEnd(World& world, const Hud& hud, Main::GameData& data, Main::LevelManager& levels) {
+  hud.success.AddComponent<EarningsLabel>().text = hud.earningsText;
+  BuildSpinWheelPanel(world, hud.success);
+  auto& shown = hud.success.AddComponent<ShowEvent>();
+  shown.onShown.Listen(shown, [&levels, &data] {
+    levels.FinishGame();
+    data.TutorialFinished(true);
+    if (FinishSlotMultiplier* finish = FinishSlotMultiplier::instance.Get()) {
+      finish->TurnOffRotateObj();
+    }
+  });
+}
+
 }  // namespace
 
-void BuildGameScene(World& world) {
+void BuildGameScene(World& world, const ProjectileTemplates& projectiles) {
   world.CreateObject("SDK").AddComponent<Main::SDK>();
   BuildFeedbackRegistry(world);
   const Hud hud = BuildHud(world);
@@ -61,7 +137,7 @@ void BuildGameScene(World& world) {
   auto& data = world.CreateObject("GameData").AddComponent<Main::GameData>();
   SetBalancing(data);
   data.fakeEnv = AddFakeEnvironment(world);
-  data.progressBarParent = hud.progressBar;
+  data.progressBarParent = hud.weapon.group;
   data.upgradeBtn = hud.upgradeButtons;
 
   world.CreateObject("Debugger").AddComponent<Main::Debugger>();
@@ -81,7 +157,14 @@ void BuildGameScene(World& world) {
   // The earnings a bonus multiplies start when the run starts, after any shopping.
   levels.OnLevelStart.Listen(data, [&data] { data.SetInitials(); });
 
+  AddPlayer(world, projectiles, hud, level);
+  world.CreateObject("Tutorial").AddComponent<Tutorial::TutorialSM>();
+  WarmUpPools(world, projectiles);
+
   WireHud(hud, data, levels);
+  AddShop(world, hud, levels);
+  AddRunEnd(world, hud, data, levels);
+  BuildAdStandInPanel(world);
 }
 
 }  // namespace Korvane::Content

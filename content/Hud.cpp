@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/WeaponHud.h"
 #include "main/FPSDisplay.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/TextLabel.h"
@@ -40,6 +41,7 @@ constexpr Vec2 kSettingsSize{130.0f, 130.0f};
 constexpr Vec2 kFpsPanelFolded{150.0f, -300.0f};
 constexpr Color kPanelShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 
 RectLayout At(Vec2 anchor, Vec2 position, Vec2 size) {
   return {.anchorMin = anchor,
@@ -122,13 +124,8 @@ Hud BuildHud(World& world) {
                              "0", kMoneyFontSize);
   moneyText.align = platform::TextAlign::Left;
   ui.moneyText = moneyText;
-  SceneObject& progressBar =
-      AddImage(world, "ProgressBar", panelGame, At(kTop, {0, -300}, {600, 50}), "progress_bar")
-          .Owner();
-  ui.circleProgressImage = AddImage(world, "ProgressIcon", progressBar,
-                                    At({0.0f, 0.5f}, {0, 0}, {110, 110}), "weapon_circle")
-                               .Owner()
-                               .FindComponent<platform::ScreenRect>();
+  const WeaponHud weapon = BuildWeaponHud(world, panelGame);
+  ui.circleProgressImage = weapon.circleProgressImage;
   SceneObject& upgradeButtons =
       AddRect(world, "UpgradeButtons", panelGame, At(kBottom, {0, 260}, {900, 220}));
   auto& restartButton = AddButton(world, "RestartButton", panelGame,
@@ -149,12 +146,15 @@ Hud BuildHud(World& world) {
                "icon_settings");
   auto& settingsToggle = settingsIcon.Owner().AddComponent<platform::Toggle>(false);
 
-  // Success panel, shown by the run's end.
+  // Success panel, shown by the run's end; the scene puts the bonus wheel in it.
   SceneObject& success =
       AddImage(world, "PanelSuccess", canvas, Stretched(), "panel", kPanelShade).Owner();
-  AddLabel(world, "Title", success, At(kCentre, {0, 300}, {900, 160}), "LEVEL COMPLETED", 96.0f);
-  auto& continueButton = AddButton(world, "ContinueButton", success,
-                                   At(kCentre, {0, -400}, {520, 160}), "button", "CONTINUE");
+  AddLabel(world, "Title", success, At(kCentre, {0, 560}, {1000, 160}), "LEVEL COMPLETED", 96.0f);
+  SceneObject& earnings = AddRect(world, "Earnings", success, At(kCentre, {0, 380}, {640, 120}));
+  AddImage(world, "Coin", earnings, At({0.0f, 0.5f}, {70, 0}, {100, 100}), "coin", kGold);
+  platform::TextLabel& earningsText =
+      AddLabel(world, "EarningsText", earnings, At(kCentre, {50, 0}, {520, 120}), "+0", 88.0f);
+  earningsText.color = kGold;
   success.SetActive(false);
 
   ui.fpsPanel = fpsPanel;
@@ -163,9 +163,18 @@ Hud BuildHud(World& world) {
   ui.soundToggle = soundToggle;
   ui.vibrationToggle = vibrationToggle;
   ui.fpsToggle = fpsToggle;
-  return {ui,        settingsToggle, soundToggle,   vibrationToggle,
-          fpsToggle, startButton,    restartButton, continueButton,
-          fpsPanel,  progressBar,    upgradeButtons};
+  return {.ui = ui,
+          .settingsToggle = settingsToggle,
+          .soundToggle = soundToggle,
+          .vibrationToggle = vibrationToggle,
+          .fpsToggle = fpsToggle,
+          .startButton = startButton,
+          .restartButton = restartButton,
+          .fpsPanel = fpsPanel,
+          .weapon = weapon,
+          .upgradeButtons = upgradeButtons,
+          .success = success,
+          .earningsText = earningsText};
 }
 
 void WireHud(const Hud& hud, Main::GameData& data, Main::LevelManager& levels) {
@@ -181,7 +190,6 @@ void WireHud(const Hud& hud, Main::GameData& data, Main::LevelManager& levels) {
   });
   hud.settingsToggle.onChanged.Listen(ui, [&ui](bool open) { ui.ToggleSettings(open); });
   hud.restartButton.onClick.Listen(ui, [&ui] { ui.ResetGame(); });
-  hud.continueButton.onClick.Listen(ui, [&ui] { ui.ResetGame(); });
   hud.startButton.onClick.Listen(levels, [&levels] { levels.StartGame(); });
   SceneObject& startScreen = hud.startButton.Owner();
   levels.OnLevelStart.Listen(startScreen, [&startScreen] { startScreen.SetActive(false); });

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "content/WeaponHud.h"
 #include "main/GameData.h"
 #include "main/LevelManager.h"
 #include "main/UIManager.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
 
 namespace Korvane::Content {
@@ -19,17 +21,21 @@ struct Hud {
   platform::Toggle& fpsToggle;
   platform::Button& startButton;
   platform::Button& restartButton;
-  platform::Button& continueButton;
   platform::SceneObject& fpsPanel;
-  platform::SceneObject& progressBar;
+  // The weapon progression: icons of the current and next weapon, the bar between them.
+  WeaponHud weapon;
+  // The shop's place on the pre-game screen.
   platform::SceneObject& upgradeButtons;
+  // The success panel and its line with the level's earnings.
+  platform::SceneObject& success;
+  platform::TextLabel& earningsText;
 };
 
 Hud BuildHud(platform::World& world);
 
 // The scene's wiring: the settings toggles to the GameData setters (the frame-rate toggle
 // shows or hides its panel too), the settings button to ToggleSettings, the start screen to
-// StartGame (it goes away when the level starts), restart and continue to ResetGame.
+// StartGame (it goes away when the level starts), restart to ResetGame.
 void WireHud(const Hud& hud, Main::GameData& data, Main::LevelManager& levels);
 
 // The running game scene's settings switch (the program's Esc key works it); null elsewhere.

@@ -101,7 +101,7 @@ TEST(ProgramTest, HelpListsEveryOptionAndExitsZero) {
   const ProgramRun run = ProgramRun::Start("--help");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   for (const char* option : {"--headless", "--frames", "--screenshot", "--data-dir", "--assets-dir",
-                             "--remote", "--seed", "--debug"}) {
+                             "--remote", "--seed", "--steer", "--debug"}) {
     EXPECT_THAT(run.output, HasSubstr(option));
   }
 }
@@ -110,7 +110,7 @@ TEST(ProgramTest, RefusesBadCommandLines) {
   for (const char* arguments :
        {"--frames 0 --headless", "--frames lots --headless", "--remote Debugger --headless",
         "--remote =1 --headless", "--headless --screenshot x.png", "--seed -3 --headless",
-        "--no-such-option"}) {
+        "--steer zigzag --headless", "--no-such-option"}) {
     const ProgramRun run = ProgramRun::Start(arguments);
     EXPECT_NE(run.exitCode, 0) << arguments << "\n" << run.output;
   }
@@ -130,8 +130,22 @@ TEST(ProgramTest, HeadlessRunsTheGameSceneAndSummarises) {
   const ProgramRun run =
       ProgramRun::Start("--headless --frames 600 --seed 7 --data-dir " + Quoted(data));
   EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("level 1 loaded: money 0\nlevel 1 started\n"));
   EXPECT_THAT(run.output, HasSubstr("600 frames, 10.0 s of game time"));
-  EXPECT_THAT(run.output, HasSubstr("0 warnings, 0 errors"));
+  // The tutorial's two warnings at the start of a first level.
+  EXPECT_THAT(run.output, HasSubstr("2 warnings, 0 errors"));
+}
+
+// The bot plays a whole level and goes on to the next with the money kept.
+TEST(ProgramTest, HeadlessPlaysALevelToItsEndAndLoadsTheNext) {
+  const auto data = FreshFolder("headless-level");
+  const ProgramRun run =
+      ProgramRun::Start("--headless --frames 3600 --steer sine --data-dir " + Quoted(data));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("level 1 finished after "));
+  EXPECT_THAT(run.output, HasSubstr("wheel: claim x"));
+  EXPECT_THAT(run.output, HasSubstr("level 2 loaded: money "));
+  EXPECT_THAT(run.output, HasSubstr(", 0 errors"));
 }
 
 // The summary counts the log from its first line, start-up included.
@@ -147,7 +161,7 @@ TEST(ProgramTest, TheSummaryCountsStartUpWarnings) {
       {"KnownRemoteKey", "--remote Debugger=false", nullptr, nullptr, "0 warnings, 0 errors"},
       {"UnknownRemoteKey", "--remote Debuger=true", nullptr,
        "the game knows no remote-config key \"Debuger\" (known: Debugger, ", "1 warning, 0 errors"},
-      {"DamagedUserRemoteFile", "", "{\"Debugger\": ", "is malformed and ignored",
+      {"DamagedUserRemoteFile", "", "{\"Debugger\": ", "is ignored: it is not valid JSON",
        "1 warning, 0 errors"},
   };
   for (const Case& c : cases) {

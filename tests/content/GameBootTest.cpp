@@ -5,7 +5,10 @@
 
 #include "content/Game.h"
 #include "content/Hud.h"
+#include "economy/FinishSlotMultiplier.h"
 #include "foundation/CORE.h"
+#include "level_layout/LevelData.h"
+#include "level_layout/LevelEditor.h"
 #include "main/FXManager.h"
 #include "main/GameData.h"
 #include "main/LevelManager.h"
@@ -48,7 +51,15 @@ struct BootedGame {
     }
     return "(no label named " + std::string(name) + ")";
   }
-  SceneObject& LevelParent() const { return *world.FindObject("Level"); }
+  SceneObject& LevelParent() const {
+    return *world.FindComponentInScene<Tools::LevelEditor::LevelEditor>()->levelParent;
+  }
+  // The pieces of the layout shown as "Level N".
+  std::size_t Pieces(int shownNumber) {
+    const auto layout = world.Resources().Find<Tools::LevelEditor::LevelData>(
+        "Levels/Level " + std::to_string(shownNumber - 1));
+    return layout ? layout->levelObjects.size() : 0u;
+  }
   void TapScreenCentre() {
     touch->Tap(1, world.FindService<platform::UiSystem>()->ScreenSize() * 0.5f);
     world.Step();
@@ -63,7 +74,7 @@ TEST(GameBoot, AFirstLaunchShowsLevelOneAndNoMoneyAndBuildsTheFirstLayout) {
   EXPECT_EQ(game.world.ActiveSceneIndex(), kGameScene);
   EXPECT_EQ(game.Shown("LevelText"), "Level 1");
   EXPECT_EQ(game.Shown("MoneyText"), "0");
-  EXPECT_EQ(game.LevelParent().transform.ChildCount(), 7u);
+  EXPECT_EQ(game.LevelParent().transform.ChildCount(), game.Pieces(1));
   EXPECT_EQ(game.world.Log().Count(LogLevel::Error), 0u);
   EXPECT_EQ(game.world.Log().Count(LogLevel::Warning), 0u);
 }
@@ -77,8 +88,8 @@ TEST(GameBoot, TheSavedLevelAndMoneyShowAndTheLevelsLoop) {
 
   EXPECT_EQ(game.Shown("LevelText"), "Level 5");
   EXPECT_EQ(game.Shown("MoneyText"), "250");
-  // Two layouts repeating from the first: level 5 plays the first layout.
-  EXPECT_EQ(game.LevelParent().transform.ChildCount(), 7u);
+  // Three layouts repeating from the first: level 5 plays the second layout.
+  EXPECT_EQ(game.LevelParent().transform.ChildCount(), game.Pieces(2));
 }
 
 TEST(GameBoot, TheHudIsRegisteredBeforeGameDataWritesTheMoneyAtItsCreation) {
@@ -92,18 +103,19 @@ TEST(GameBoot, TheHudIsRegisteredBeforeGameDataWritesTheMoneyAtItsCreation) {
   EXPECT_TRUE(CORE::LEVELMANAGER.IsAlive());
 }
 
-TEST(GameBoot, TheSecondLayoutBuildsItsInactivePieceInPlace) {
-  BootedGame game;
-  game.store->SetInt(Main::PreferenceKeys::kLastLevel, 1);
-  game.Boot();
-  game.world.Step(3);
-  EXPECT_EQ(game.Shown("LevelText"), "Level 2");
-  SceneObject& level = game.LevelParent();
-  ASSERT_EQ(level.transform.ChildCount(), 9u);
-  SceneObject& stored = level.transform.Child(7).Owner();
-  EXPECT_EQ(stored.name, "Block");
-  EXPECT_FALSE(stored.IsActiveSelf());
-  EXPECT_EQ(stored.transform.LocalPosition(), platform::Vec3(0.0f, 0.75f, 120.0f));
+TEST(GameBoot, EveryLayoutBuildsItsPiecesAndEndsInTheFinishArea) {
+  for (int shown = 1; shown <= 3; ++shown) {
+    BootedGame game;
+    game.store->SetInt(Main::PreferenceKeys::kLastLevel, shown - 1);
+    game.Boot();
+    game.world.Step(3);
+    EXPECT_EQ(game.Shown("LevelText"), "Level " + std::to_string(shown));
+    SceneObject& level = game.LevelParent();
+    ASSERT_EQ(level.transform.ChildCount(), game.Pieces(shown)) << shown;
+    EXPECT_EQ(level.transform.Child(level.transform.ChildCount() - 1).Owner().name, "FinishArea");
+    EXPECT_TRUE(FinishSlotMultiplier::instance.IsAlive());
+    EXPECT_EQ(game.world.Log().Count(LogLevel::Error), 0u) << shown;
+  }
 }
 
 TEST(GameBoot, TheRegistryHoldsEveryFeedbackTheGamePlays) {
