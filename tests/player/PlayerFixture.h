@@ -39,10 +39,11 @@ namespace Korvane::PlayerController::testing {
 
 using platform::SceneObject;
 
-// A world with the engine systems the runner uses, on a half-size screen, the managers it
-// reaches through CORE (HUD with its in-game and success panels, game data with five weapon
-// tiers, a feedback registry whose players each make a haptic pulse of their own strength) and
-// the scene's main camera. The runner comes from a derived fixture.
+// A test world (tweens, pools, physics) with the input, UI and camera systems on a half-size
+// screen, the managers the runner reaches through CORE (HUD with its in-game and success
+// panels, game data with five weapon tiers, a feedback registry whose players each make a
+// haptic pulse of their own strength) and the scene's main camera. The runner comes from a
+// derived fixture.
 struct RunnerWorld {
   static constexpr float kRigid = 0.1f;
   static constexpr float kSoftVibration = 0.2f;
@@ -59,11 +60,8 @@ struct RunnerWorld {
   platform::Camera* camera = nullptr;
 
   explicit RunnerWorld(float frameTime) : world(frameTime) {
-    world.AddSystem<platform::PhysicsWorld>();
-    world.AddSystem<platform::ObjectPool>(world);
     world.AddSystem<platform::InputSystem>(input);
     world.AddSystem<platform::UiSystem>(world).SetScreenSize(kScreen);
-    world.AddSystem<platform::TweenEngine>();
     world.AddSystem<platform::CameraDirector>().SetScreenSize(kScreen);
     platform::World::BuildScope scope(world);
     BuildFeedbacks();
