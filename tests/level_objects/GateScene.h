@@ -108,9 +108,9 @@ struct GateScene {
     world.Step();
   }
 
-  int Played(float strength) const {
+  int Played(float strength) {
     int count = 0;
-    for (const auto& pulse : const_cast<GateScene*>(this)->world.Haptic().Pulses()) {
+    for (const auto& pulse : world.Haptic().Pulses()) {
       count += pulse.amplitude == strength ? 1 : 0;
     }
     return count;
