@@ -42,6 +42,9 @@ constexpr Vec2 kFpsPanelFolded{150.0f, -300.0f};
 constexpr Color kPanelShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
+// The corner controls: dark tiles with white marks, readable over the bright track.
+constexpr Color kControlShade{0.08f, 0.1f, 0.16f, 1.0f};
+constexpr Color kSwitchedOn{0.3f, 0.9f, 0.45f, 1.0f};
 
 RectLayout At(Vec2 anchor, Vec2 position, Vec2 size) {
   return {.anchorMin = anchor,
@@ -83,23 +86,25 @@ platform::UiImage& AddImage(World& world, const char* name, SceneObject& parent,
   return image;
 }
 
-// An icon that switches on a click, with its "on" mark shown while it is on.
+// A dark tile that switches on a click: its name below, its green "on" mark above it while on.
 platform::Toggle& AddToggle(World& world, const char* name, SceneObject& parent, Vec2 position,
-                            const char* icon) {
+                            const char* icon, const char* caption) {
   platform::UiImage& image =
-      AddImage(world, name, parent, At(kTopLeft, position, kSettingsSize), icon);
+      AddImage(world, name, parent, At(kTopLeft, position, kSettingsSize), icon, kControlShade);
   SceneObject& object = image.Owner();
   auto& toggle = object.AddComponent<platform::Toggle>(true);
-  toggle.checkmark = AddImage(world, "On", object, Stretched(), "toggle_on").Owner();
+  toggle.checkmark =
+      AddImage(world, "On", object, At(kTop, {0, -45}, {70, 70}), "toggle_on", kSwitchedOn).Owner();
+  AddLabel(world, "Caption", object, At(kBottom, {0, 28}, {130, 40}), caption, 26.0f);
   return toggle;
 }
 
 platform::Button& AddButton(World& world, const char* name, SceneObject& parent,
                             const RectLayout& layout, const char* sprite, const char* caption,
-                            Color color = Color::White()) {
+                            float fontSize, Color color = Color::White()) {
   SceneObject& object = AddImage(world, name, parent, layout, sprite, color).Owner();
   if (caption[0] != '\0') {
-    AddLabel(world, "Caption", object, Stretched(), caption, 56.0f);
+    AddLabel(world, "Caption", object, Stretched(), caption, fontSize);
   }
   return object.AddComponent<platform::Button>();
 }
@@ -113,12 +118,13 @@ Hud BuildHud(World& world) {
 
   // In-game panel. Children draw in order: the start screen lies under every control.
   SceneObject& panelGame = AddRect(world, "PanelGame", canvas, Stretched());
-  auto& startButton =
-      AddButton(world, "StartScreen", panelGame, Stretched(), "", "TAP TO START", kInvisible);
+  auto& startButton = AddButton(world, "StartScreen", panelGame, Stretched(), "", "TAP TO START",
+                                56.0f, kInvisible);
   ui.levelText =
       AddLabel(world, "LevelText", panelGame, At(kTop, {0, -95}, {520, 100}), "Level", 64.0f);
   SceneObject& money = AddRect(world, "Money", panelGame, At(kTop, {0, -200}, kMoneyBoxSize));
-  AddImage(world, "Coin", money, At(kLeft, {kCoinLeft + kCoinSize.x / 2, 0}, kCoinSize), "coin");
+  AddImage(world, "Coin", money, At(kLeft, {kCoinLeft + kCoinSize.x / 2, 0}, kCoinSize), "coin",
+           kGold);
   auto& moneyText = AddLabel(world, "MoneyText", money,
                              At(kLeft, {kMoneyTextLeft + kMoneyTextSize.x / 2, 0}, kMoneyTextSize),
                              "0", kMoneyFontSize);
@@ -128,8 +134,9 @@ Hud BuildHud(World& world) {
   ui.circleProgressImage = weapon.circleProgressImage;
   SceneObject& upgradeButtons =
       AddRect(world, "UpgradeButtons", panelGame, At(kBottom, {0, 260}, {900, 220}));
-  auto& restartButton = AddButton(world, "RestartButton", panelGame,
-                                  At(kTopRight, {-95, -95}, kSettingsSize), "icon_restart", "");
+  auto& restartButton =
+      AddButton(world, "RestartButton", panelGame, At(kTopRight, {-95, -95}, kSettingsSize),
+                "icon_restart", "RETRY", 30.0f, kControlShade);
 
   // The settings: the frame-rate panel and the three toggles fold under the settings button.
   SceneObject& fpsPanel = AddImage(world, "FPSPanel", panelGame,
@@ -137,24 +144,29 @@ Hud BuildHud(World& world) {
                               .Owner();
   auto& fpsDisplay = fpsPanel.AddComponent<Tools::FPSDisplay>();
   fpsDisplay.fpsText = AddLabel(world, "FPSText", fpsPanel, Stretched(), "", 36.0f);
-  auto& soundToggle = AddToggle(world, "SoundToggle", panelGame, kSettingsFolded, "icon_sound");
+  auto& soundToggle =
+      AddToggle(world, "SoundToggle", panelGame, kSettingsFolded, "icon_sound", "SOUND");
   auto& vibrationToggle =
-      AddToggle(world, "VibrationToggle", panelGame, kSettingsFolded, "icon_vibration");
-  auto& fpsToggle = AddToggle(world, "FPSToggle", panelGame, kSettingsFolded, "icon_fps");
+      AddToggle(world, "VibrationToggle", panelGame, kSettingsFolded, "icon_vibration", "VIBRATE");
+  auto& fpsToggle = AddToggle(world, "FPSToggle", panelGame, kSettingsFolded, "icon_fps", "FPS");
   platform::UiImage& settingsIcon =
       AddImage(world, kSettingsSwitchName, panelGame, At(kTopLeft, kSettingsFolded, kSettingsSize),
-               "icon_settings");
+               "icon_settings", kControlShade);
+  // Three dots: the settings fold out from here.
+  AddLabel(world, "Caption", settingsIcon.Owner(), Stretched(), "\u2022\u2022\u2022", 64.0f);
   auto& settingsToggle = settingsIcon.Owner().AddComponent<platform::Toggle>(false);
 
   // Success panel, shown by the run's end; the scene puts the bonus wheel in it.
   SceneObject& success =
       AddImage(world, "PanelSuccess", canvas, Stretched(), "panel", kPanelShade).Owner();
   AddLabel(world, "Title", success, At(kCentre, {0, 560}, {1000, 160}), "LEVEL COMPLETED", 96.0f);
+  // The level's earnings: a coin, then "+N" starting just right of it.
   SceneObject& earnings = AddRect(world, "Earnings", success, At(kCentre, {0, 380}, {640, 120}));
-  AddImage(world, "Coin", earnings, At({0.0f, 0.5f}, {70, 0}, {100, 100}), "coin", kGold);
+  AddImage(world, "Coin", earnings, At(kCentre, {-120, 0}, {100, 100}), "coin", kGold);
   platform::TextLabel& earningsText =
-      AddLabel(world, "EarningsText", earnings, At(kCentre, {50, 0}, {520, 120}), "+0", 88.0f);
+      AddLabel(world, "EarningsText", earnings, At(kCentre, {150, 0}, {420, 120}), "+0", 88.0f);
   earningsText.color = kGold;
+  earningsText.align = platform::TextAlign::Left;
   success.SetActive(false);
 
   ui.fpsPanel = fpsPanel;

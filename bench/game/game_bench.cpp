@@ -1,0 +1,111 @@
+// A steady frame of the game in play, booted from the shipped levels and started by a tap: the
+// whole frame (runner, weapon, pooled shots in the physics world, spinning obstacles, HUD,
+// tweens), in µs per frame, and its heap allocations per frame (target: 0).
+//
+// The runner is held where it stands (its speed set to 0) once it is where the frame should be
+// measured, so every iteration is the same kind of frame:
+// - mid-run: on the first level's track before the spinning arm, shots flying out of range;
+// - finish area: before the rows with the best bought fire rate and range, shots breaking
+//   the capsules of one column, row after row.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/support/AllocationCounter.h"
+#include "content/Game.h"
+#include "economy/FinishCapsule.h"
+#include "economy/FinishSlotMultiplier.h"
+#include "main/PreferenceKeys.h"
+#include "platform/input/ScriptedInputBackend.h"
+#include "platform/services/Haptics.h"
+#include "platform/testing/TestWorld.h"
+#include "player/PlayerControllerSM.h"
+
+namespace {
+
+using Korvane::PlayerController::PlayerControllerSM;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A device that vibrates: the test world's own double records every pulse in a growing list,
+// which a player's phone does not.
+class Vibration final : public platform::Haptics {
+ protected:
+  void Emit(const platform::HapticPulse&) override {}
+};
+// Frames run at the measured spot before measuring, so pools and lists have grown.
+constexpr int kSettleFrames = 600;
+
+struct PlayingGame {
+  platform::testing::TestWorld world;
+  std::shared_ptr<platform::ScriptedInputBackend> touch =
+      std::make_shared<platform::ScriptedInputBackend>();
+
+  // The first level, started by a tap on its start screen.
+  explicit PlayingGame(bool bestUpgrades) {
+    if (bestUpgrades) {
+      world.Preferences().SetFloat("FIRE RATE", 0.2f);
+      world.Preferences().SetFloat("FIRE RANGE", 2.5f);
+    }
+    Korvane::Content::InstallGame(world, {.assetsFolder = KORVANE_ASSETS_DIR,
+                                          .haptics = std::make_shared<Vibration>(),
+                                          .input = touch});
+    world.Step(3);
+    const platform::Vec3 start = world.FindObject("StartScreen")->transform.Position();
+    touch->Tap(1, {start.x, start.y});
+    world.Step(2);
+  }
+
+  static PlayerControllerSM& Player() { return *PlayerControllerSM::instance; }
+
+  // Runs until the runner reaches `z`, then holds it there in the lane at `x`.
+  void HoldAt(float z, float x) {
+    platform::Transform& runner = Player().Owner().transform;
+    while (runner.Position().z < z) {
+      world.Step();
+    }
+    Player().moveSpeed = 0.0f;
+    const platform::Vec3 local = runner.LocalPosition();
+    runner.SetLocalPosition({x, local.y, local.z});
+    world.Step(kSettleFrames);
+  }
+
+  std::size_t Capsules() const {
+    return world.FindComponentsInScene<Korvane::FinishCapsule>().size();
+  }
+
+  // Also counts the capsules burst while measuring, and the allocations per burst.
+  void Measure(benchmark::State& state) {
+    const std::size_t capsules = Capsules();
+    const long long before = bench::AllocationCount();
+    for (auto _ : state) {
+      world.RunFrame(kFrame);
+    }
+    const auto allocations = static_cast<double>(bench::AllocationCount() - before);
+    const auto bursts = static_cast<double>(capsules - Capsules());
+    state.counters["allocations/frame"] =
+        benchmark::Counter(allocations / static_cast<double>(state.iterations()));
+    state.counters["bursts"] = bursts;
+    state.counters["allocations/burst"] = bursts > 0.0 ? allocations / bursts : 0.0;
+  }
+};
+
+void BM_MidRunFrame(benchmark::State& state) {
+  PlayingGame game(false);
+  game.HoldAt(24.0f, 0.0f);
+  game.Measure(state);
+}
+BENCHMARK(BM_MidRunFrame);
+
+void BM_FinishAreaFrame(benchmark::State& state) {
+  PlayingGame game(true);
+  const float finishZ = Korvane::FinishSlotMultiplier::instance->Owner().transform.Position().z;
+  // In the column of capsules at x = -1, eight units before the first row.
+  game.HoldAt(finishZ - 5.0f, -1.0f);
+  game.Measure(state);
+}
+BENCHMARK(BM_FinishAreaFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
