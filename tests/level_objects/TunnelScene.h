@@ -28,17 +28,14 @@ namespace Korvane::testing {
 using platform::SceneObject;
 using platform::Vec3;
 
-// A world with the systems a wide tunnel uses, the HUD and game data in CORE, and a player
-// controller that is the instance but never starts (so it stays out of the way).
+// A test world (with its tweens, pools and physics), the HUD and game data in CORE, and a
+// player controller that is the instance but never starts (so it stays out of the way).
 struct TunnelWorld {
   platform::testing::TestWorld world;
   Main::GameData* data = nullptr;
   PlayerController::PlayerControllerSM* player = nullptr;
 
   TunnelWorld() {
-    world.AddSystem<platform::PhysicsWorld>();
-    world.AddSystem<platform::TweenEngine>();
-    world.AddSystem<platform::ObjectPool>(world);
     platform::World::BuildScope scope(world);
     world.CreateObject("HUD").AddComponent<Main::UIManager>();
     data = &world.CreateObject("Data").AddComponent<Main::GameData>();
