@@ -12,6 +12,7 @@
 #include "level_objects/Money.h"
 #include "level_objects/ObstacleController.h"
 #include "level_objects/SpeedModifier.h"
+#include "level_objects/WideTunnel.h"
 #include "main/FXManager.h"
 #include "main/GameData.h"
 #include "main/PreferenceKeys.h"
@@ -23,6 +24,7 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/tween/TweenEngine.h"
+#include "player/CircularMovement.h"
 #include "player/FloatingMoneyText.h"
 #include "player/PlayerControllerSM.h"
 #include "player/ScenePart.h"
@@ -125,9 +127,9 @@ void Move::HandleFingerTap(const platform::Finger& finger) {
 void Move::OnOverlapEnter(platform::Collider& other) {
   using Rule = bool (Move::*)(platform::SceneObject&);
   // Tried in this order; the first that matches acts alone.
-  static constexpr Rule kRules[] = {&Move::FinishTrigger, &Move::FinishCapsuleContact,
-                                    &Move::ObstacleContact, &Move::MoneyContact,
-                                    &Move::SpeedZoneContact};
+  static constexpr Rule kRules[] = {&Move::WideTunnelContact,    &Move::FinishTrigger,
+                                    &Move::FinishCapsuleContact, &Move::ObstacleContact,
+                                    &Move::MoneyContact,         &Move::SpeedZoneContact};
   platform::SceneObject& object = other.Owner();
   for (const Rule rule : kRules) {
     if ((this->*rule)(object)) {
@@ -140,6 +142,19 @@ void Move::OnOverlapExit(platform::Collider& other) {
   if (other.Owner().FindComponent<SpeedModifier>() != nullptr) {
     playerControllerSM.moveSpeed = kBaseSpeed;
   }
+}
+
+bool Move::WideTunnelContact(platform::SceneObject& other) {
+  auto* tunnel = other.FindComponent<WideTunnel>();
+  if (tunnel == nullptr) {
+    return false;
+  }
+  PlayerControllerSM& player = playerControllerSM;
+  if (platform::SceneObject* pivot = LivePart(tunnel->pivot, "the wide tunnel's pivot")) {
+    // As with Stop below, this state stays valid until the contact returns.
+    player.ChangeState(std::make_shared<CircularMovement>(player, *pivot, *tunnel));
+  }
+  return true;
 }
 
 bool Move::FinishTrigger(platform::SceneObject& other) {

@@ -19,8 +19,8 @@ class PlayerControllerSM;
 
 // The runner: moves the character forward at `moveSpeed`, steers it by finger drags within
 // the swipe bounds, and dispatches every trigger contact of the character, first match only:
-// the "Finish" trigger, finish capsules (to Stop, with the high-score record), obstacles,
-// money pickups and speed zones.
+// wide tunnels (to CircularMovement), the "Finish" trigger, finish capsules (to Stop, with the
+// high-score record), obstacles, money pickups and speed zones.
 class Move : public Tools::States::State {
  public:
   // The speed that speed zones multiply or divide, and that leaving one restores.
@@ -50,6 +50,7 @@ class Move : public Tools::States::State {
   void HandleFingerTap(const platform::Finger& finger);
 
  private:
+  bool WideTunnelContact(platform::SceneObject& other);
   bool FinishTrigger(platform::SceneObject& other);
   bool FinishCapsuleContact(platform::SceneObject& other);
   bool ObstacleContact(platform::SceneObject& other);

@@ -95,6 +95,17 @@ struct CircleScene : PlayerScene {
   }
 };
 
+TEST(CircularMovement, MoveHandsAWideTunnelContactOverBeforeAnyOtherRule) {
+  CircleScene scene;
+  // Also the finish trigger, which would otherwise switch the camera.
+  scene.tunnelObject->tag = "Finish";
+  scene.Touch(*scene.tunnelObject);
+  EXPECT_EQ(scene.player->StateName(), "CircularMovement");
+  EXPECT_EQ(scene.State().targetParentPivotTR.Get(), scene.pivot);
+  EXPECT_EQ(scene.State().wideTunnel.Get(), scene.tunnel);
+  EXPECT_FALSE(scene.finishCamera->IsActiveSelf());
+}
+
 TEST(CircularMovement, EntryHangsTheRunnerOnThePivotWithTheTunnelShot) {
   CircleScene scene;
   scene.player->power = 2.0f;
