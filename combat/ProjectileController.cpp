@@ -10,7 +10,9 @@
 #include "combat/WeaponController.h"
 #include "economy/FinishCapsule.h"
 #include "foundation/TransformPlus.h"
+#include "level_objects/CollectableParts.h"
 #include "level_objects/NarrowTunnel.h"
+#include "level_objects/WideTunnel.h"
 #include "main/FXManager.h"
 #include "main/Registered.h"
 #include "main/RequiredService.h"
@@ -156,6 +158,9 @@ void ProjectileController::OnTriggerBegin(platform::Collider& other) {
   if (HitCircleDoor(hit)) {
     return;
   }
+  if (HitCollectable(hit)) {
+    return;
+  }
   HitFinishCapsule(hit);
 }
 
@@ -169,6 +174,10 @@ bool ProjectileController::HitTunnel(platform::SceneObject& other) {
   }
   if (NarrowTunnel* tunnel = other.FindComponentInAncestors<NarrowTunnel>()) {
     tunnel->HitContanct();
+    Main::PlayFeedback("Soft");
+  }
+  if (WideTunnel* tunnel = other.FindComponentInAncestors<WideTunnel>()) {
+    tunnel->HitContanct(HitDamage());
     Main::PlayFeedback("Soft");
   }
   DestroyProjectile();
@@ -194,6 +203,10 @@ bool ProjectileController::ScoreOn(platform::SceneObject& other, Score score) {
   score(*target);
   Main::PlayFeedback("Soft");
   return true;
+}
+
+bool ProjectileController::HitCollectable(platform::SceneObject& other) {
+  return ScoreOn<CollectableParts>(other, [](CollectableParts& stack) { stack.HitPart(); });
 }
 
 bool ProjectileController::HitFinishCapsule(platform::SceneObject& other) {

@@ -16,7 +16,8 @@ namespace Korvane {
 
 // A pooled shot. Set up by the weapon right after its spawn, it flies straight ahead (world +z)
 // for `moveRange` seconds and goes back to the pool, unless a hit ends its flight first: it
-// feeds tunnels while the runner runs and damages finish capsules. A shot of the runner's
+// feeds tunnels while the runner runs, knocks ring pieces off tunnel collectables and damages
+// finish capsules. A shot of the runner's
 // circle template also grows a stack of ring pieces, one per point of damage, with its
 // collider fitted around them.
 //
@@ -75,6 +76,7 @@ class ProjectileController : public platform::Component {
   // The hit rules, in the order they are tried; each says whether it applied.
   bool HitTunnel(platform::SceneObject& other);
   bool HitCircleDoor(platform::SceneObject& other);
+  bool HitCollectable(platform::SceneObject& other);
   bool HitFinishCapsule(platform::SceneObject& other);
   // A score on a target found on `other` itself, once per shot: the tag turns "Untagged", the
   // shot is destroyed, `score` runs and "Soft" plays.
