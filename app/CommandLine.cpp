@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <ostream>
 #include <string>
 
@@ -48,6 +47,7 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   bool headless = false;
   std::string frames;
   std::string seed;
+  std::string steer;
   auto* headlessFlag = cli.add_flag(
       "--headless", headless,
       "Run without a window at fixed 60 Hz steps with a bot playing; print each level's events "
@@ -77,12 +77,11 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   cli.add_option("--seed", seed, "Seed of the game's random numbers, for repeatable runs")
       ->type_name("N")
       ->check(Decimal(0, std::numeric_limits<std::uint64_t>::max()));
-  cli.add_option("--steer", options.steer,
+  cli.add_option("--steer", steer,
                  "How the bot of --headless and --screenshot steers: none (default) or sine, "
                  "a sweep from side to side")
       ->type_name("PATTERN")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, ProgramOptions::Steer>{
-          {"none", ProgramOptions::Steer::None}, {"sine", ProgramOptions::Steer::Sine}}));
+      ->check(CLI::IsMember({"none", "sine"}));
   cli.add_flag("--debug", options.debug, "Open the debug console from the start");
 
   try {
@@ -96,6 +95,9 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   }
   if (!seed.empty()) {
     options.seed = DecimalNumber::Read(seed, 0, std::numeric_limits<std::uint64_t>::max()).value;
+  }
+  if (steer == "sine") {
+    options.steer = ProgramOptions::Steer::Sine;
   }
   if (headless) {
     options.mode = ProgramOptions::Mode::Headless;

@@ -118,8 +118,11 @@ Hud BuildHud(World& world) {
 
   // In-game panel. Children draw in order: the start screen lies under every control.
   SceneObject& panelGame = AddRect(world, "PanelGame", canvas, Stretched());
-  auto& startButton = AddButton(world, "StartScreen", panelGame, Stretched(), "", "TAP TO START",
-                                56.0f, kInvisible);
+  auto& startButton =
+      AddButton(world, "StartScreen", panelGame, Stretched(), "", "", 0.0f, kInvisible);
+  // Over the track ahead, clear of the runner's weapon and of the shop below it.
+  AddLabel(world, "Caption", startButton.Owner(), At(kCentre, {0, 330}, {900, 120}), "TAP TO START",
+           72.0f);
   ui.levelText =
       AddLabel(world, "LevelText", panelGame, At(kTop, {0, -95}, {520, 100}), "Level", 64.0f);
   SceneObject& money = AddRect(world, "Money", panelGame, At(kTop, {0, -200}, kMoneyBoxSize));
