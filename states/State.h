@@ -19,8 +19,8 @@ namespace Korvane::Tools::States {
 // The machine takes part in the physics and late loops only while its state has steps there.
 // The state finds that out by itself, whatever type it is handed over as: the empty default of
 // OnFixedUpdate or OnLateUpdate runs only for a class that does not override it, and notes
-// that the step is unused, so the machine leaves that loop after a single call. The defaults
-// are private so that no override can call them and be taken for an empty step.
+// that the step is unused, so the machine leaves that loop after a single call. An override
+// has nothing to gain from calling the default, and one that does is taken for an empty step.
 class State {
  public:
   State() = default;
@@ -34,6 +34,8 @@ class State {
   virtual void OnStart() = 0;
   virtual void OnUpdate() = 0;
   virtual void OnStop() = 0;
+  virtual void OnFixedUpdate() { loops_ &= ~platform::kPhysicsStepMoment; }
+  virtual void OnLateUpdate() { loops_ &= ~platform::kLateFrameMoment; }
   virtual void OnOverlapEnter(platform::Collider& /*other*/) {}
   virtual void OnOverlapStay(platform::Collider& /*other*/) {}
   virtual void OnOverlapExit(platform::Collider& /*other*/) {}
@@ -55,11 +57,6 @@ class State {
   std::uint8_t Loops() const { return loops_; }
 
  private:
-  friend class StateMachine;
-
-  virtual void OnFixedUpdate() { loops_ &= ~platform::kPhysicsStepMoment; }
-  virtual void OnLateUpdate() { loops_ &= ~platform::kLateFrameMoment; }
-
   std::uint8_t loops_ =
       platform::kFrameMoment | platform::kPhysicsStepMoment | platform::kLateFrameMoment;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/testing/TestWorld.h"
 #include "states/StateMachine.h"
 
@@ -81,8 +83,11 @@ TEST(StateMachine, ChangeToNoStateStopsAndIgnoresLaterMoments) {
   auto idle = f.Make("Idle");
   f.machine.ChangeState(idle);
   f.machine.ChangeState(nullptr);
+  EXPECT_EQ(f.journal, (Journal{"Idle.start", "Idle.stop"}));
   EXPECT_EQ(f.machine.previousState, idle);
   EXPECT_FALSE(f.machine.StateName().has_value());
+  EXPECT_EQ(f.machine.CurrentStateName(), "Empty");
+  EXPECT_EQ(f.machine.PrevStateName(), "Idle");
   f.journal.clear();
   f.world.Step(2);
   EXPECT_TRUE(f.journal.empty());
@@ -165,6 +170,54 @@ class Late : public Plain {
   void OnLateUpdate() override { ++lateSteps; }
   int lateSteps = 0;
 };
+
+TEST(StateMachine, EveryOptionalOperationHasAnEmptyDefaultAnyoneCanCall) {
+  Journal journal;
+  platform::testing::TestWorld world;
+  platform::Collider& collider = world.CreateObject("other").AddComponent<platform::BoxCollider>();
+  const platform::Collision collision{.collider = &collider};
+  Plain plain(journal);
+  State& state = plain;
+  state.OnFixedUpdate();
+  state.OnLateUpdate();
+  state.OnOverlapEnter(collider);
+  state.OnOverlapStay(collider);
+  state.OnOverlapExit(collider);
+  state.OnContactEnter(collision);
+  state.OnContactStay(collision);
+  state.OnContactExit(collision);
+  state.OnDisabled();
+  state.OnDestroyed();
+  state.OnPressDown();
+  state.OnPressDrag();
+  state.OnHoverEnter();
+  state.OnHoverExit();
+  state.OnHoverStay();
+  state.OnPressUp();
+  state.OnPressClick();
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST(StateMachine, MomentsWithoutAStateGoNowhere) {
+  Journal journal;
+  platform::testing::TestWorld world(0.02f);
+  platform::SceneObject& owner = world.CreateObject("m");
+  owner.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{.trigger = true});
+  Machine& machine = owner.AddComponent<Machine>();
+  platform::Collider& other = world.CreateObject("other").AddComponent<platform::BoxCollider>();
+  world.Step(3);
+  machine.OnTriggerBegin(other);
+  machine.OnTriggerStay(other);
+  machine.OnTriggerEnd(other);
+  machine.OnCollisionBegin(platform::Collision{.collider = &other});
+  machine.OnPointerClick();
+  machine.OnDisable();
+  EXPECT_FALSE(machine.StateName().has_value());
+  // Nothing was kept for a state that comes later.
+  machine.ChangeState(std::make_shared<Plain>(journal));
+  world.Step();
+  EXPECT_EQ(journal, (Journal{"plain.update"}));
+}
 
 TEST(StateMachine, JoinsTheLateLoopOnlyWhileItsStateHasALateStep) {
   Journal journal;
