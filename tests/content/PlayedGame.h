@@ -84,10 +84,10 @@ struct PlayedGame {
     return std::clamp((lane.value_or(runner.x) - runner.x) / unitsPerPixel, -40.0f, 40.0f);
   }
 
-  // From the tap on the start screen to the Stop state, steering all the way; false when the
-  // run does not stop in time.
+  // From the tap on the start screen (if the level still waits for it) to the Stop state,
+  // steering all the way; false when the run does not stop in time.
   bool PlayToStop() {
-    if (!Tap("StartScreen")) {
+    if (Data().GameState() == Main::GameStates::PreGame && !Tap("StartScreen")) {
       return false;
     }
     std::optional<platform::Vec2> finger;
