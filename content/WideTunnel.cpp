@@ -352,7 +352,7 @@ SceneObject& BuildWideTunnel(World& world, const Palette& p, const Templates& t)
   auto& tunnel = root.AddComponent<WideTunnel>();
   root.AddComponent<XpObject>();
   tunnel.Data = {.collectablesToOpenPerSegment = {2, 2, 3, 3, 3, 3},
-                 .powerLimit = {4, 6, 8, 10, 12, 14},
+                 .powerLimit = {3, 5, 7, 9, 11, 13},
                  .collectableCollor = {"BLUE", "YELLOW", "ORANGE", "RED", "BLUE", "YELLOW"}};
   // The mouth and the first segment; entry fits it to the grown tube.
   const float startEnd = kBodyPlace + kStartScale * kFrameScale * kSegmentLength;

@@ -26,7 +26,7 @@ inline constexpr std::string_view kCircleDoorPath = "LevelPieces/CircleDoor";
 //                             and the runner lands at about that seam plus the push.
 //                             Parameters ({} keeps the template's):
 //                               "collectablesToOpenPerSegment": [2, 2, 3, 3, 3, 3]  (0 .. 3 each)
-//                               "powerLimit": [4, 6, 8, 10, 12, 14]
+//                               "powerLimit": [3, 5, 7, 9, 11, 13]
 //                               "collectableCollor": ["BLUE", "YELLOW", "ORANGE", "RED", ...]
 //   "LevelPieces/CircleDoor"  a violet hoop the runner passes inside a wide tunnel: from then on
 //                             the weapon fires ring shots. Its trigger spans the grown tube's
