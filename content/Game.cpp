@@ -8,6 +8,7 @@
 #include "content/LevelPieces.h"
 #include "content/ProjectileTemplates.h"
 #include "content/TrackPieces.h"
+#include "content/WideTunnel.h"
 #include "level_layout/LevelDataFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
@@ -97,6 +98,7 @@ void InstallGame(platform::World& world, const GameOptions& options) {
   RegisterTrackPieces(world.Resources());
   RegisterFinishArea(world.Resources());
   RegisterGates(world.Resources());
+  RegisterWideTunnel(world.Resources());
   if (options.assetsFolder.empty()) {
     world.Log().Error("The game is installed without an assets folder, so it has no levels");
   } else {

@@ -10,6 +10,7 @@
 #include "content/ShowEvent.h"
 #include "content/SpinWheelPanel.h"
 #include "content/WeaponHud.h"
+#include "content/WideTunnel.h"
 #include "economy/FinishSlotMultiplier.h"
 #include "foundation/Debugger.h"
 #include "foundation/SDK.h"
@@ -20,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "player/PlayerControllerSM.h"
 #include "tutorial/TutorialSM.h"
 
@@ -41,9 +43,8 @@ constexpr int kWarmDollarBlasts = 4;
 void SetBalancing(Main::GameData& data) {
   data.weaponTargetXP = {10.0f, 18.0f, 28.0f, 40.0f, 55.0f, 75.0f};
   data.tunnelCollactableCapacity = {12.0f, 18.0f, 26.0f};
-  data.tunnelCapacityBoost = {6, 12, 20};
   data.weaponsIcon = WeaponIconSprites();
-  data.cirlceIcon = {"circle_1", "circle_2", "circle_3"};
+  SetWideTunnelTables(data);
   data.finishGateColor = {
       {0.98f, 0.8f, 0.2f, 1.0f}, {0.3f, 0.8f, 0.95f, 1.0f}, {0.95f, 0.35f, 0.45f, 1.0f}};
   // A capsule of row r pays this × (r + 1): bursting the first rows of a level pays about one
@@ -70,6 +71,26 @@ SceneObject& AddFakeEnvironment(World& world) {
   return scenery;
 }
 
+// Sparks round the weapon when the rings come back after a wide tunnel.
+platform::ParticleSystem& AddCircleSpark(World& world, SceneObject& runner) {
+  SceneObject& spark = world.CreateObject("Circle Spark", &runner);
+  spark.transform.SetLocalPosition({0.0f, 1.2f, 0.4f});
+  return spark.AddComponent<platform::ParticleSystem>(
+      platform::ParticleSettings{.duration = 0.4f,
+                                 .playOnEnable = false,
+                                 .bursts = {{.time = 0.0f, .count = 24}},
+                                 .maxParticles = 24,
+                                 .lifetimeMin = 0.3f,
+                                 .lifetimeMax = 0.5f,
+                                 .speedMin = 2.0f,
+                                 .speedMax = 4.0f,
+                                 .spreadDegrees = 180.0f,
+                                 .emitRadius = 0.3f,
+                                 .startSize = 0.18f,
+                                 .startColor = {0.3f, 1.0f, 0.95f, 1.0f},
+                                 .endColor = {0.3f, 1.0f, 0.95f, 0.0f}});
+}
+
 // The runner, with the level's parent and the HUD's weapon progression it reaches.
 void AddPlayer(World& world, const ProjectileTemplates& projectiles, const Hud& hud,
                SceneObject& level) {
@@ -80,6 +101,7 @@ void AddPlayer(World& world, const ProjectileTemplates& projectiles, const Hud& 
   player.imageCurrentWeapon = hud.weapon.imageCurrentWeapon;
   player.imageTargetWeapon = hud.weapon.imageTargetWeapon;
   player.imageWeaponProgressBar = hud.weapon.imageWeaponProgressBar;
+  player.circleSparkPS = AddCircleSpark(world, *rig.runner);
 }
 
 void WarmUpPools(World& world, const ProjectileTemplates& projectiles) {
