@@ -98,12 +98,16 @@ void PlayerControllerSM::GetUpgradeDatas() {
 }
 
 void PlayerControllerSM::SetValues(std::string_view Value, float amount) {
-  if (!std::isfinite(amount)) {
+  // Not a number would stick to the value for good (no clamp removes it); an infinite amount
+  // simply ends at a bound.
+  const bool rate = Value == kFireRateGate;
+  const bool range = !rate && Value == kFireRangeGate;
+  if ((rate || range) && std::isnan(amount)) {
     platform::LogWarning("Player: gate value {} for \"{}\" is not a number; it changes nothing",
                          amount, Value);
-  } else if (Value == kFireRateGate) {
+  } else if (rate) {
     fireRate += amount / kFireRateGateDivisor;
-  } else if (Value == kFireRangeGate) {
+  } else if (range) {
     fireRange += amount / kFireRangeGateDivisor;
   }
   fireRate = std::clamp(fireRate, kMinFireRate, kMaxFireRate);

@@ -97,13 +97,15 @@ class PlayerControllerSM : public Tools::States::StateMachine {
   // 0 loads "FIRE RATE", 1 loads "FIRE RANGE" (the current value is the default), as stored.
   void SetUpgradeDatas(int numberButton);
   void GetUpgradeDatas();
-  // A gate's value: "Fire RATE" or "Fire RANGE" (exact), then both values are clamped.
+  // A gate's value: "Fire RATE" or "Fire RANGE" (exact), then both values are clamped. An
+  // amount that is not a number changes neither value.
   void SetValues(std::string_view Value, float amount);
 
   // Weapon progression. None of the three does anything while the game is store-censored.
   // Adds weapon XP, tweens the bar toward it and, when the tween ends, levels the weapon up
-  // once for every threshold the XP covers. The weapon stops at its last model with a full
-  // bar; a threshold of 0 or below (or none for the level) can never be reached.
+  // once for every threshold the XP covers. The weapon stops at its last level (4, or the last
+  // of more models) with a full bar; a threshold of 0 or below (or none for the level) can never
+  // be reached, and an XP gain that is not finite is ignored.
   void AddXp(float xp);
   // Shows the model of `weaponLevel` (hiding the others) with its label and rings.
   void TurnOnWeapon();
@@ -122,6 +124,7 @@ class PlayerControllerSM : public Tools::States::StateMachine {
   // Bar fill for `currentXP` at `playerLevel`: full when its threshold cannot be reached.
   float ProgressFill();
   void LevelUpCheck();
+  int LastWeaponLevel() const;
   void LevelUp(float passedThreshold);
   // Re-points `currentWeaponCircle` and `weaponPower` at the model's ring and label, and shows
   // power + 1 on the label.

@@ -23,6 +23,8 @@ constexpr float kLevelUpBarSeconds = 0.05f;
 constexpr float kShrinkSeconds = 0.6f;
 constexpr float kGrowSeconds = 0.8f;
 constexpr int kMaxRings = 9;
+// Weapon levels 0 to 4, one model each, however many models a scene has set.
+constexpr std::size_t kWeaponModels = 5;
 // The next-weapon icon is never below icon 1 nor above icon 4.
 constexpr int kFirstTargetIcon = 1;
 constexpr int kLastTargetIcon = 4;
@@ -91,18 +93,22 @@ void PlayerControllerSM::AddXp(float xp) {
     return;
   }
   if (!std::isfinite(xp)) {
-    platform::LogWarning("Player: an XP gain of {} is not a number; it is ignored", xp);
+    platform::LogWarning("Player: an XP gain of {} is not finite; it is ignored", xp);
     return;
   }
   currentXP += xp;
-  platform::UiImage* bar = LivePart(imageWeaponProgressBar, "the weapon XP bar");
-  if (bar == nullptr) {
-    LevelUpCheck();
+  platform::TweenEngine& tweens = platform::TweenEngine::Of(GetWorld());
+  if (platform::UiImage* bar = LivePart(imageWeaponProgressBar, "the weapon XP bar")) {
+    platform::TweenFillAmount(
+        tweens, *bar, ProgressFill(),
+        {.duration = kBarSeconds, .owner = this, .onComplete = [this] { LevelUpCheck(); }});
     return;
   }
-  platform::TweenFillAmount(
-      platform::TweenEngine::Of(GetWorld()), *bar, ProgressFill(),
-      {.duration = kBarSeconds, .owner = this, .onComplete = [this] { LevelUpCheck(); }});
+  // Without a bar the level-up still comes when the bar's tween would end (and a kill of all
+  // tweens still cancels it).
+  tweens.AnimateFloat(
+      *this, [] { return 0.0f; }, [](float) {}, 0.0f,
+      {.duration = kBarSeconds, .onComplete = [this] { LevelUpCheck(); }});
 }
 
 void PlayerControllerSM::LevelUpCheck() {
@@ -112,11 +118,15 @@ void PlayerControllerSM::LevelUpCheck() {
       return;
     }
     // The last model has no next one: the weapon stays there, its bar full.
-    if (weaponLevel < 0 || static_cast<std::size_t>(weaponLevel) + 1 >= weapons.size()) {
+    if (weaponLevel >= LastWeaponLevel()) {
       return;
     }
     LevelUp(*target);
   }
+}
+
+int PlayerControllerSM::LastWeaponLevel() const {
+  return static_cast<int>(std::max(weapons.size(), kWeaponModels)) - 1;
 }
 
 void PlayerControllerSM::LevelUp(float passedThreshold) {

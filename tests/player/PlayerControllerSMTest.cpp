@@ -46,12 +46,17 @@ TEST_P(SetValues, ChangesOneValueThenClampsBoth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gates, SetValues,
-    ::testing::Values(GateCase{"RateGateShortensTheInterval", "Fire RATE", 10, 1, 1, 0.75f, 1},
-                      GateCase{"RateGateClampsAt4", "Fire RATE", -200, 1, 1, 4, 1},
-                      GateCase{"RangeGateLengthensTheFlight", "Fire RANGE", 50, 1, 1, 1, 1.5f},
-                      GateCase{"RangeGateClampsAt5", "Fire RANGE", 500, 1, 1, 1, 5},
-                      GateCase{"PreferenceKeyFormOnlyClamps", "FIRE RATE", 10, 0.1f, 9, 0.2f, 5},
-                      GateCase{"NotANumberOnlyClamps", "Fire RATE", NAN, 0.1f, 0.1f, 0.2f, 0.4f}),
+    ::testing::Values(
+        GateCase{"RateGateShortensTheInterval", "Fire RATE", 10, 1, 1, 0.75f, 1},
+        GateCase{"RateGateClampsAt4", "Fire RATE", -200, 1, 1, 4, 1},
+        GateCase{"RangeGateLengthensTheFlight", "Fire RANGE", 50, 1, 1, 1, 1.5f},
+        GateCase{"RangeGateClampsAt5", "Fire RANGE", 500, 1, 1, 1, 5},
+        GateCase{"PreferenceKeyFormOnlyClamps", "FIRE RATE", 10, 0.1f, 9, 0.2f, 5},
+        GateCase{"NotANumberOnlyClamps", "Fire RATE", NAN, 0.1f, 0.1f, 0.2f, 0.4f},
+        GateCase{"NotANumberRangeOnlyClamps", "Fire RANGE", NAN, 9, 9, 4, 5},
+        GateCase{"EndlessRateGateEndsAtTheFastest", "Fire RATE", INFINITY, 1, 1, 0.2f, 1},
+        GateCase{"EndlessNegativeRateGateEndsAtTheSlowest", "Fire RATE", -INFINITY, 1, 1, 4, 1},
+        GateCase{"EndlessRangeGateEndsAtTheLongest", "Fire RANGE", INFINITY, 1, 1, 1, 5}),
     [](const auto& info) { return info.param.name; });
 
 struct UpgradeCase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,71 @@ INSTANTIATE_TEST_SUITE_P(Gains, AddXp,
                                            XpCase{"OneLevel", 8, 5, 1, 3, 3.0f / 20.0f},
                                            XpCase{"TwoLevelsInOneCheck", 8, 25, 2, 3, 0.1f}),
                          [](const auto& info) { return info.param.name; });
+
+struct BareCase {
+  std::string name;
+  bool bar;
+  bool models;
+};
+
+class AddXpWithoutHudParts : public ::testing::TestWithParam<BareCase> {};
+
+TEST_P(AddXpWithoutHudParts, StillLevelsUpWhenTheBarsTweenWouldEnd) {
+  PlayerScene scene;
+  if (!GetParam().bar) {
+    scene.player->imageWeaponProgressBar = nullptr;
+  }
+  if (!GetParam().models) {
+    scene.player->weapons.clear();
+  }
+  scene.StartRun();
+  scene.player->currentXP = 8.0f;
+  scene.player->AddXp(25.0f);
+  EXPECT_FLOAT_EQ(scene.player->currentXP, 33.0f);
+  scene.world.StepSeconds(kBarSeconds - 0.02f);
+  EXPECT_EQ(scene.player->weaponLevel, 0);
+  scene.world.StepSeconds(0.03f);
+  EXPECT_EQ(scene.player->weaponLevel, 2);
+  EXPECT_EQ(scene.player->playerLevel, 2);
+  EXPECT_FLOAT_EQ(scene.player->currentXP, 3.0f);
+  EXPECT_EQ(scene.player->imageCurrentWeapon->sprite, "icon 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, AddXpWithoutHudParts,
+                         ::testing::Values(BareCase{"NoBar", false, true},
+                                           BareCase{"NoWeaponModels", true, false},
+                                           BareCase{"Neither", false, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(AddXp, WithoutWeaponModelsTheLevelStillStopsAtFour) {
+  PlayerScene scene;
+  scene.player->weapons.clear();
+  scene.StartRun();
+  scene.player->AddXp(1000.0f);
+  scene.world.StepSeconds(kSwapSeconds);
+  EXPECT_EQ(scene.player->weaponLevel, 4);
+  EXPECT_FLOAT_EQ(scene.player->currentXP, 900.0f);
+}
+
+class AddXpNotFinite : public ::testing::TestWithParam<float> {};
+
+TEST_P(AddXpNotFinite, IsIgnoredWithAWarning) {
+  PlayerScene scene;
+  scene.StartRun();
+  scene.player->currentXP = 8.0f;
+  scene.player->AddXp(GetParam());
+  scene.world.StepSeconds(kSwapSeconds);
+  EXPECT_FLOAT_EQ(scene.player->currentXP, 8.0f);
+  EXPECT_EQ(scene.player->weaponLevel, 0);
+  EXPECT_EQ(scene.Logged(LogLevel::Warning, "is not finite"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gains, AddXpNotFinite, ::testing::Values(NAN, INFINITY, -INFINITY),
+                         [](const auto& info) {
+                           return std::isnan(info.param) ? std::string("NotANumber")
+                                  : info.param > 0       ? std::string("Endless")
+                                                         : std::string("EndlessNegative");
+                         });
 
 TEST(AddXp, ALevelUpSwapsTheModelAndFiresFromTheNewMuzzleOnceItHasGrown) {
   PlayerScene scene;
