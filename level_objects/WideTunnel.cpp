@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "foundation/CORE.h"
 #include "foundation/TransformPlus.h"
@@ -338,10 +339,13 @@ void WideTunnel::AdjustElementPosition() {
     if (renderer == nullptr) {
       continue;
     }
+    // A renderer with fewer slots is given a second one (and a first, if it had none).
     if (renderer->MaterialCount() > 1) {
       renderer->SetSharedMaterial(1, conveyorMaterial);
     } else {
-      renderer->SetSharedMaterials({renderer->SharedMaterial(0), conveyorMaterial});
+      std::shared_ptr<platform::Material> first =
+          renderer->MaterialCount() == 1 ? renderer->SharedMaterial(0) : nullptr;
+      renderer->SetSharedMaterials({std::move(first), conveyorMaterial});
     }
   }
   SlideSegments();

@@ -368,6 +368,22 @@ TEST(WideTunnel, EntryGrowsRaisesAndSlidesEverySwitchedOnSegment) {
   EXPECT_NEAR(scene.segments[2]->transform.LocalPosition().z, 0.0f, 1e-6f);
 }
 
+TEST(WideTunnel, EntryPutsTheConveyorInTheSecondSlotOfRenderersWithFewerSlots) {
+  TunnelScene scene(2, 1);
+  scene.slots[0]->FindComponent<platform::MeshRenderer>()->SetSharedMaterials({});
+  scene.slots[1]->FindComponent<platform::MeshRenderer>()->SetSharedMaterials(
+      {std::make_shared<platform::Material>("Only")});
+  scene.tunnel->AdjustElementPosition();
+  const auto& none = *scene.slots[0]->FindComponent<platform::MeshRenderer>();
+  const auto& one = *scene.slots[1]->FindComponent<platform::MeshRenderer>();
+  ASSERT_EQ(none.MaterialCount(), 2u);
+  EXPECT_EQ(none.SharedMaterial(0), nullptr);
+  EXPECT_EQ(none.SharedMaterial(1), scene.tunnel->conveyorMaterial);
+  ASSERT_EQ(one.MaterialCount(), 2u);
+  EXPECT_EQ(one.SharedMaterial(0)->name, "Only");
+  EXPECT_EQ(one.SharedMaterial(1), scene.tunnel->conveyorMaterial);
+}
+
 TEST(WideTunnel, GroupsSwingByTheirPlaceInTheListAndOpenStaggered) {
   TunnelScene scene(4, 1);
   scene.data->tunnelCapacityBoost = {1, 1, 1};
