@@ -20,6 +20,20 @@ namespace Korvane::PlayerController {
 namespace {
 // Green (73, 185, 0) of 255, fully transparent: the text turns green as it fades out.
 constexpr platform::Color kFaded{0.28627452f, 0.7254902f, 0.0f, 0.0f};
+
+// The runner's pixel on the screen, in the panel's own units (screen UI is laid out in pixels at
+// the canvas's depth); the panel's origin when there is no camera to tell.
+platform::Vec3 RunnerOnPanel(PlayerControllerSM& player, const platform::SceneObject& panel) {
+  const platform::Camera* camera = platform::Camera::Main(player.GetWorld());
+  if (camera == nullptr) {
+    platform::LogWarning(
+        "Player: the scene has no main camera; the pay-out text starts at the "
+        "panel's origin");
+    return platform::Vec3(0.0f);
+  }
+  const platform::Vec3 screen = camera->WorldToScreen(player.Owner().transform.Position());
+  return panel.transform.PointToLocal({screen.x, screen.y, panel.transform.Position().z});
+}
 }  // namespace
 
 platform::SceneObject* FloatingMoneyText::Show(PlayerControllerSM& player, float amount,
@@ -40,17 +54,7 @@ platform::SceneObject* FloatingMoneyText::Show(PlayerControllerSM& player, float
     return nullptr;
   }
   platform::World& world = player.GetWorld();
-  const platform::Camera* camera = platform::Camera::Main(world);
-  if (camera == nullptr) {
-    platform::LogWarning("Player: the scene has no main camera; the pay-out shows no text");
-    return nullptr;
-  }
-  // The runner's pixel on the screen, in the panel's own units (screen UI is laid out in
-  // pixels at the canvas's depth).
-  const platform::Vec3 screen = camera->WorldToScreen(player.Owner().transform.Position());
-  const platform::Vec3 onPanel =
-      panel->transform.PointToLocal({screen.x, screen.y, panel->transform.Position().z});
-
+  const platform::Vec3 onPanel = RunnerOnPanel(player, *panel);
   platform::SceneObject& text = world.Copy(*player.text_Money, panel);
   auto* label = text.FindComponent<platform::TextLabel>();
   if (label != nullptr) {

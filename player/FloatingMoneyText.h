@@ -36,8 +36,8 @@ class FloatingMoneyText {
 
   // Shows "+{amount}$" (the amount as the nearest whole number) beside `player`'s character on
   // `side`. The random drop is drawn before the random rise. Returns the text; null, with a
-  // warning, when the player has no money text template, the HUD has no in-game panel or the
-  // scene has no main camera.
+  // warning, when the player has no money text template or the HUD has no in-game panel. Without
+  // a main camera the text stands beside the panel's origin instead.
   static platform::SceneObject* Show(PlayerControllerSM& player, float amount, MoneyTextSide side);
   // The same with the side left to `pickSide`, called between the drop and the rise (a burst
   // capsule draws its side at random there, so a replayed run draws in the same order).

@@ -87,6 +87,22 @@ TEST(FloatingMoneyText, RisesFadesToClearGreenAndGoesAfterItsLife) {
   EXPECT_FALSE(held.IsAlive());
 }
 
+TEST(FloatingMoneyText, WithoutACameraItStillRisesFadesAndGoesBesideThePanelsOrigin) {
+  TextScene scene;
+  scene.world.DestroyNow(scene.camera->Owner());
+  SceneObject* text = FloatingMoneyText::Show(*scene.player, 10.0f, MoneyTextSide::Left);
+  ASSERT_NE(text, nullptr);
+  platform::Ref<SceneObject> held(text);
+  EXPECT_EQ(text->FindComponent<platform::TextLabel>()->text, "+10$");
+  EXPECT_EQ(text->transform.LocalPosition(), Vec3(FloatingMoneyText::kLeftOffset, -100.0f, 0.0f));
+  EXPECT_EQ(scene.Logged(platform::LogLevel::Warning, "no main camera"), 1);
+  scene.world.StepSeconds(FloatingMoneyText::kRiseSeconds);
+  EXPECT_NEAR(text->transform.LocalPosition().y, -40.0f, 1e-3f);
+  EXPECT_TRUE(IsFaded(text->FindComponent<platform::TextLabel>()->color));
+  scene.world.StepSeconds(FloatingMoneyText::kLifeSeconds - FloatingMoneyText::kRiseSeconds);
+  EXPECT_FALSE(held.IsAlive());
+}
+
 TEST(FloatingMoneyText, MissingPartsShowNothingAndSaySo) {
   TextScene scene;
   scene.player->text_Money.reset();
