@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "main/PreferenceKeys.h"
@@ -54,12 +56,28 @@ TEST(TutorialSM, WithoutTheSavedFlagEveryLevelStartEntersANewWalkThatWarnsTwice)
   EXPECT_EQ(scene.Warnings().size(), 4u);
 }
 
-TEST(TutorialSM, AFinishedTutorialNeverListens) {
-  TutorialScene scene(1);
+struct FlagCase {
+  std::string name;
+  int stored;  // -1: no key
+  const char* state;
+};
+
+class TutorialFlag : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(TutorialFlag, OnlyAStoredOneFinishesTheTutorial) {
+  TutorialScene scene(GetParam().stored);
   scene.manager->StartGame();
-  EXPECT_EQ(scene.tutorial->CurrentStateName(), "Empty");
-  EXPECT_TRUE(scene.Warnings().empty());
+  EXPECT_EQ(scene.tutorial->CurrentStateName(), GetParam().state);
+  const std::vector<std::string> warnings = scene.Warnings();
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), kBypass),
+            std::string_view(GetParam().state) == "Walk" ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(TutorialSM, TutorialFlag,
+                         ::testing::Values(FlagCase{"Absent", -1, "Walk"},
+                                           FlagCase{"Zero", 0, "Walk"}, FlagCase{"One", 1, "Empty"},
+                                           FlagCase{"Two", 2, "Walk"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(TutorialSM, TheFlagIsReadOnceAtStart) {
   TutorialScene scene(0);
