@@ -96,6 +96,18 @@ TEST(AddXp, WithoutWeaponModelsTheLevelStillStopsAtFour) {
   EXPECT_FLOAT_EQ(scene.player->currentXP, 900.0f);
 }
 
+TEST(AddXp, QuickGainsOverlapAndLevelUpOnce) {
+  PlayerScene scene;
+  scene.StartRun();
+  scene.player->AddXp(6.0f);
+  scene.world.Step();
+  scene.player->AddXp(6.0f);
+  scene.world.StepSeconds(kSwapSeconds);
+  EXPECT_EQ(scene.player->weaponLevel, 1);
+  EXPECT_FLOAT_EQ(scene.player->currentXP, 2.0f);
+  EXPECT_NEAR(Fill(scene), 2.0f / 20.0f, 1e-5f);
+}
+
 class AddXpNotFinite : public ::testing::TestWithParam<float> {};
 
 TEST_P(AddXpNotFinite, IsIgnoredWithAWarning) {
