@@ -46,9 +46,7 @@ ProjectileController::ProjectileController() {
   SetMomentMask(0);
 }
 
-void ProjectileController::OnCreate() {
-  // At creation rather than at the start step: the first piece of the first flight refits the
-  // collider inside the spawn's set-up, before this component has started.
+void ProjectileController::OnStart() {
   boxCollider = Owner().FindComponent<platform::BoxCollider>();
 }
 
@@ -113,6 +111,10 @@ void ProjectileController::SetPiece(int index) {
 }
 
 void ProjectileController::AdjustProjectileCollider() {
+  // The first piece of a first flight comes inside the spawn's set-up, before the start step.
+  if (!boxCollider) {
+    boxCollider = Owner().FindComponent<platform::BoxCollider>();
+  }
   const platform::Bounds bounds =
       Extentions::TransformPlus::GetBounds<platform::MeshRenderer>(Owner());
   platform::BoxCollider& collider = Main::Registered(boxCollider, "projectile box collider");

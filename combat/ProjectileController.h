@@ -17,9 +17,8 @@ namespace Korvane {
 // A pooled shot. Set up by the weapon right after its spawn, it flies straight ahead (world +z)
 // for `moveRange` seconds and goes back to the pool, unless a hit ends its flight first: it
 // feeds tunnels while the runner runs, knocks ring pieces off tunnel collectables and damages
-// finish capsules. A shot of the runner's
-// circle template also grows a stack of ring pieces, one per point of damage, with its
-// collider fitted around them.
+// finish capsules. A shot of the runner's circle template also grows a stack of ring pieces,
+// one per point of damage, with its collider fitted around them.
 //
 // A hit destroys the shot for the game's rules: from the end of that frame it is out of play
 // for good. It is recycled through its pool rather than freed, so steady fire allocates
@@ -40,7 +39,7 @@ class ProjectileController : public platform::Component {
   // Ring pieces, children of the shot, hidden until shown; indices are clamped to 0..9.
   std::vector<platform::Ref<platform::SceneObject>> circlePieces;
   platform::Ref<platform::RigidBody> projectileRB;
-  // Taken from the shot's own object when the component is created.
+  // Taken from the shot's own object when the component starts, or by a refit before that.
   platform::Ref<platform::BoxCollider> boxCollider;
   float moveSpeed = 0.0f;  // units per second
   float moveRange = 0.0f;  // seconds of flight
@@ -65,7 +64,7 @@ class ProjectileController : public platform::Component {
   // same flight changes nothing.
   void DestroyProjectile();
 
-  void OnCreate() override;
+  void OnStart() override;
   void OnSpawned() override;
   void OnReturned() override;
   void OnTriggerBegin(platform::Collider& other) override;

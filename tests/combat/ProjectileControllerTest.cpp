@@ -8,6 +8,7 @@
 namespace Korvane::testing {
 namespace {
 
+using platform::SceneObject;
 using platform::Vec3;
 
 constexpr int kFramesPerSecond = 64;
@@ -238,6 +239,51 @@ platform::TemplateRef MeasuredShot() {
         return root;
       });
 }
+
+struct HandMadeCase {
+  std::string name;
+  bool circle;
+  bool takenBeforeTheStart;
+};
+
+class HandMadeShot : public ::testing::TestWithParam<HandMadeCase> {};
+
+// Built a component at a time, the box collider after the controller: a shot showing pieces
+// takes it at its first refit, any shot at its start step.
+TEST_P(HandMadeShot, FindsABoxColliderAddedAfterItsController) {
+  const HandMadeCase& c = GetParam();
+  CombatScene scene;
+  scene.Build();
+  SceneObject& root = scene.world.CreateObject("HandMade");
+  auto& body = root.AddComponent<platform::RigidBody>(
+      platform::RigidBody::Def{.kinematic = true, .gravity = false});
+  auto& controller = root.AddComponent<ProjectileController>();
+  controller.projectileRB = body;
+  for (int i = 0; i < ProjectileController::kPieceCount; ++i) {
+    SceneObject& piece = scene.world.CreateObject("Piece", &root);
+    piece.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box);
+    piece.SetActive(false);
+    controller.circlePieces.emplace_back(piece);
+  }
+  auto& collider =
+      root.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{.trigger = true});
+  scene.weapon->projectile =
+      c.circle ? scene.player->runnerCircleProjectile : scene.templates.projectile;
+
+  controller.OnSpawned();
+  controller.SetProjectile(5.0f, 0.0f);
+  EXPECT_EQ(controller.boxCollider.Get() == &collider, c.takenBeforeTheStart);
+  scene.world.Step();
+  EXPECT_EQ(controller.boxCollider.Get(), &collider);
+  if (c.circle) {
+    EXPECT_NEAR(collider.Size().y, 1.5f, 1e-4f) << "one unit piece and the half unit margin";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, HandMadeShot,
+                         ::testing::Values(HandMadeCase{"CircleShotAtItsFirstPiece", true, true},
+                                           HandMadeCase{"PlainShotAtItsStart", false, false}),
+                         [](const auto& info) { return info.param.name; });
 
 struct FitCase {
   std::string name;
