@@ -272,8 +272,8 @@ platform::Routine MultiplierGate::SlideDownCoroutune() {
   platform::Transform& gate = Owner().transform;
   while (gate.Position().y > -gate.LocalScale().y) {
     const float drop = GetWorld().Time().frameTime / slideDownTime;
-    if (!std::isfinite(drop)) {
-      break;  // no sinking time: gone at once rather than sent to infinity
+    if (!(slideDownTime > 0.0f) || !std::isfinite(drop)) {
+      break;  // no usable sinking time: gone at once, not sent to infinity or up into the sky
     }
     gate.TranslateWorld({0.0f, -drop, 0.0f});
     co_await platform::EndOfFrame{};

@@ -354,13 +354,26 @@ TEST(MultiplierGate, SinkingAgainDoesNothing) {
   EXPECT_FLOAT_EQ(scene.gate->Owner().transform.Position().y, y);
 }
 
-TEST(MultiplierGate, WithNoSinkingTimeTheGateIsGoneAtOnce) {
-  GateScene scene([](MultiplierGate& gate) { gate.slideDownTime = 0.0f; });
+struct SinkTimeCase {
+  std::string name;
+  float slideDownTime;
+};
+
+class UnusableSinkTime : public ::testing::TestWithParam<SinkTimeCase> {};
+
+TEST_P(UnusableSinkTime, HidesTheGateAtOnce) {
+  GateScene scene([](MultiplierGate& gate) { gate.slideDownTime = GetParam().slideDownTime; });
   scene.world.Step();
   scene.gate->SlideDown();
   EXPECT_FALSE(scene.gate->Owner().IsActiveSelf());
-  EXPECT_TRUE(std::isfinite(scene.gate->Owner().transform.Position().y));
+  EXPECT_FLOAT_EQ(scene.gate->Owner().transform.Position().y, 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, UnusableSinkTime,
+    ::testing::Values(SinkTimeCase{"Zero", 0.0f}, SinkTimeCase{"Negative", -0.2f},
+                      SinkTimeCase{"NotANumber", std::numeric_limits<float>::quiet_NaN()}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(MultiplierGate, SinkingMakesOnlyTheGatesOwnCollidersSolid) {
   GateScene scene([](MultiplierGate& gate) {
