@@ -18,7 +18,8 @@ namespace {
 using PlayerController::PlayerControllerSM;
 
 constexpr float kTrailTintRate = 4.0f;
-constexpr float kTimerRate = 0.1f;
+// The flight's progress runs at a tenth of game time.
+constexpr float kTimerSlowdown = 10.0f;
 
 }  // namespace
 
@@ -39,7 +40,7 @@ void StackElement::OnStart() {
 void StackElement::OnFrame() {
   Fly();
   TintTrail();
-  timer += GetWorld().Time().frameTime * kTimerRate;
+  timer += GetWorld().Time().frameTime / kTimerSlowdown;
   if (timer > kShrinkAt && !isEnter) {
     isEnter = true;
     platform::TweenEngine::Of(GetWorld())

@@ -49,8 +49,8 @@ struct RingScene {
   SceneObject* icon = nullptr;
   platform::Camera* camera = nullptr;
 
-  explicit RingScene(bool storeCensor = false, bool withIcon = true) {
-    world.AddSystem<platform::TweenEngine>();
+  explicit RingScene(bool storeCensor = false, bool withIcon = true, float frameTime = 1.0f / 60.0f)
+      : world(frameTime) {
     world.AddSystem<platform::CameraDirector>().SetScreenSize(kScreen);
     world.AddSystem<platform::UiSystem>(world).SetScreenSize(kScreen);
     if (storeCensor) {
@@ -160,6 +160,20 @@ TEST(StackElement, ClosesOnThePointBehindTheIconAFractionPerFrame) {
   EXPECT_TRUE(platform::Approximately(ring.Owner().transform.Position(), second, 1e-4f));
   scene.world.StepSeconds(0.78f);
   EXPECT_LT(glm::distance(ring.Owner().transform.Position(), scene.Target()), 0.25f * away);
+}
+
+// The approach closes a fraction of the way per frame, so the same half second (before the
+// shrink) closes more of it in more frames.
+TEST(StackElement, ClosesMoreOfTheWayInTheSameTimeAtAHigherFrameRate) {
+  const auto remaining = [](float frameTime) {
+    RingScene scene(false, true, frameTime);
+    StackElement& ring = scene.Throw(0);
+    const float away = glm::distance(ring.Owner().transform.Position(), scene.Target());
+    scene.world.StepSeconds(0.5f);
+    return glm::distance(ring.Owner().transform.Position(), scene.Target()) / away;
+  };
+  EXPECT_GT(remaining(1.0f / 30.0f), 0.6f);
+  EXPECT_LT(remaining(1.0f / 120.0f), 0.35f);
 }
 
 TEST(StackElement, TheTrailMovesTowardItsColourByFourTimesTheFrameTime) {
