@@ -39,8 +39,9 @@ class NamedState : public Tools::States::State {
   std::string name_;
 };
 
-// The runner with its weapon, the game data and a feedback registry whose "Rigid" and "Soft"
-// players each make one haptic pulse of their own strength, so a test can count the plays.
+// A test world (with its tweens, pools and physics) holding the runner with its weapon, the
+// game data and a feedback registry whose "Rigid" and "Soft" players each make one haptic
+// pulse of their own strength, so a test can count the plays.
 // The runner's own state machine is switched off and stands in a named state ("Move" at
 // first); frames are 1/64 s unless a test asks otherwise, so times in halves, quarters and
 // eighths of a second fall on whole frames.
@@ -58,11 +59,10 @@ struct CombatScene {
   platform::SceneObject* gun = nullptr;
   platform::SceneObject* model = nullptr;
 
-  explicit CombatScene(float frameTime = 1.0f / 64.0f) : world(frameTime) {
-    pool = &world.AddSystem<platform::ObjectPool>(world);
-    world.AddSystem<platform::PhysicsWorld>();
-    tweens = &world.AddSystem<platform::TweenEngine>();
-  }
+  explicit CombatScene(float frameTime = 1.0f / 64.0f)
+      : world(frameTime),
+        pool(world.FindService<platform::ObjectPool>()),
+        tweens(world.FindService<platform::TweenEngine>()) {}
 
   // Every rule ran to its end: no moment was aborted by an error.
   ~CombatScene() {

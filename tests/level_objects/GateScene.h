@@ -14,13 +14,11 @@
 #include "platform/core/Template.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/testing/TestWorld.h"
-#include "platform/tween/TweenEngine.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
 #include "player/PlayerControllerSM.h"
@@ -55,7 +53,6 @@ struct GateScene {
   static constexpr Vec3 kRunnerStart{0.0f, 0.0f, -10.0f};
 
   platform::testing::TestWorld world{kFrame};
-  platform::PhysicsWorld* physics = nullptr;
   Main::GameData* data = nullptr;
   PlayerController::PlayerControllerSM* player = nullptr;
   MultiplierGate* gate = nullptr;
@@ -72,8 +69,6 @@ struct GateScene {
 
   explicit GateScene(const std::function<void(MultiplierGate&)>& configure = {}, int planks = 5,
                      bool storeCensor = false) {
-    physics = &world.AddSystem<platform::PhysicsWorld>();
-    world.AddSystem<platform::TweenEngine>();
     if (storeCensor) {
       world.Remote().Set("StoreCensor", "true");
     }
