@@ -175,8 +175,14 @@ bool Move::FinishTrigger(platform::SceneObject& other) {
 }
 
 bool Move::FinishCapsuleContact(platform::SceneObject& other) {
-  if (other.FindComponent<FinishCapsule>() == nullptr) {
+  const auto* capsule = other.FindComponent<FinishCapsule>();
+  if (capsule == nullptr) {
     return false;
+  }
+  // A burst capsule is out of play while it shrinks: one met in the same physics step as its
+  // burst neither stops the run nor records its row.
+  if (capsule->IsExploded()) {
+    return true;
   }
   PlayerControllerSM& player = playerControllerSM;
   // This state stays valid until the contact returns: the machine keeps a state it drops

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "economy/FinishCapsule.h"
+#include "economy/FinishSlot.h"
 #include "level_objects/Money.h"
 #include "level_objects/ObstacleController.h"
 #include "level_objects/SpeedModifier.h"
@@ -154,6 +156,19 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ThenSpeedZones", "Untagged", false, false, true, {.speedChanged = true}},
         RuleCase{"AnythingElseDoesNothing", "Untagged", false, true, false, {}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(Move, ABurstCapsuleNeitherStopsTheRunNorRecordsItsRow) {
+  PlayerScene scene;
+  scene.StartRun();
+  SceneObject& row = scene.world.CreateObject("Row");
+  row.AddComponent<FinishSlot>().slotId = 5;
+  SceneObject& piece = scene.Piece("Capsule", "Untagged", &row);
+  piece.AddComponent<FinishCapsule>().Explosion();
+  scene.Touch(piece);
+  scene.world.Step();
+  EXPECT_EQ(scene.player->StateName(), "Move");
+  EXPECT_FALSE(scene.world.Preferences().HasKey("HIGH_SCORE"));
+}
 
 TEST(Move, FinishTriggerSwitchesToTheFinishCameraAndHidesTheWeaponProgressButRunsOn) {
   PlayerScene scene;
