@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "content/WideTunnel.h"
-#include "level_layout/LevelDataFile.h"
+#include "combat/WeaponController.h"
 #include "level_objects/WideTunnel.h"
+#include "main/PreferenceKeys.h"
 #include "tests/content/PlayedGame.h"
 
 namespace Korvane::Content {
@@ -12,37 +12,11 @@ namespace {
 
 using testing::PlayedGame;
 
-// Track to z 80 in 10-unit pieces, a wide tunnel at z 25.5 (a track seam 4.5 past its mouth)
-// with a circle door inside its mouth, and the finish area beyond.
-constexpr const char* kTunnelLevel = R"({"levelObjects": [
-  {"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, -20]}},
-  {"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, -10]}},
-  {"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, 0]}},
-  {"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, 10]}},
-  {"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, 20]}},
-  {"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, 30]}},
-  {"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, 40]}},
-  {"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, 50]}},
-  {"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, 60]}},
-  {"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, 70]}},
-  {"Object": "LevelPieces/WideTunnel", "RootTransfrom": {"LocalPosition": [0, 0, 25.5]}},
-  {"Object": "LevelPieces/CircleDoor", "RootTransfrom": {"LocalPosition": [0, 0, 27.7]}},
-  {"Object": "LevelPieces/FinishArea", "RootTransfrom": {"LocalPosition": [0, 0, 80]}}
-]})";
-
-// The game with the tunnel pieces and the level above as its first level.
+// The game booted at the shipped level shown as `shown`.
 struct TunnelGame : PlayedGame {
-  void BootTunnelLevel() {
-    InstallGame(world, {.assetsFolder = KORVANE_ASSETS_DIR,
-                        .preferences = store,
-                        .input = touch,
-                        .loadBootScene = false});
-    RegisterWideTunnel(world.Resources());
-    world.Resources().Add("Levels/Level 0", Tools::LevelEditor::ReadLevelData(
-                                                kTunnelLevel, world.Resources(), "tunnel level"));
-    world.LoadSceneNow(kBootScene);
-    world.Step(3);
-    SetWideTunnelTables(Data());
+  void BootAt(int shown) {
+    store->SetInt(Main::PreferenceKeys::kLastLevel, shown - 1);
+    Boot();
   }
 
   WideTunnel& Tunnel() const { return *world.FindComponentInScene<WideTunnel>(); }
@@ -72,13 +46,22 @@ struct TunnelGame : PlayedGame {
   }
 };
 
-TEST(WideTunnelRun, ShotsLengthenItTheRunnerCirclesCollectsLeavesStrongerAndFinishes) {
+struct RunCase {
+  std::string name;
+  int level;
+  bool circleDoor;
+};
+
+class WideTunnelRun : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(WideTunnelRun, ShotsLengthenItTheRunnerCirclesCollectsLeavesStrongerAndFinishes) {
+  const RunCase& c = GetParam();
   TunnelGame game;
-  game.BootTunnelLevel();
+  game.BootAt(c.level);
   ASSERT_TRUE(game.Tap("StartScreen"));
   const float startPower = PlayedGame::Player().power;
 
-  ASSERT_TRUE(game.RunUntil("CircularMovement", 20.0f, false));
+  ASSERT_TRUE(game.RunUntil("CircularMovement", 30.0f, false));
   WideTunnel& tunnel = game.Tunnel();
   EXPECT_GT(tunnel.pieceCounter, 0);
   EXPECT_GT(tunnel.totalNumber, 1) << "shots switched on no segment before the entry";
@@ -88,6 +71,8 @@ TEST(WideTunnelRun, ShotsLengthenItTheRunnerCirclesCollectsLeavesStrongerAndFini
   ASSERT_TRUE(game.RunUntil("Move", 30.0f, true));
   EXPECT_GT(tunnel.tunnelLevel, 0) << "no tunnel level from the collected pieces";
   EXPECT_FLOAT_EQ(PlayedGame::Player().power, startPower + static_cast<float>(tunnel.tunnelLevel));
+  const platform::TemplateRef shot = PlayedGame::Player().weaponCO->projectile;
+  EXPECT_EQ(shot == PlayedGame::Player().runnerCircleProjectile, c.circleDoor);
   game.world.StepSeconds(0.5f);
   EXPECT_NEAR(PlayedGame::Player().Owner().transform.Position().y, 0.0f, 1e-4f);
 
@@ -96,6 +81,11 @@ TEST(WideTunnelRun, ShotsLengthenItTheRunnerCirclesCollectsLeavesStrongerAndFini
     EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, WideTunnelRun,
+                         ::testing::Values(RunCase{"Level4", 4, false},
+                                           RunCase{"Level5WithACircleDoor", 5, true}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Korvane::Content
