@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/StackElement.h"
 #include "level_objects/WideTunnel.h"
 #include "player/CircularMovement.h"
 #include "tests/player/PlayerFixture.h"
@@ -340,6 +341,27 @@ TEST(CircularMovement, TheCircleDoorShotStaysAfterTheTunnel) {
     EXPECT_EQ(scene.weapon->projectile, door ? scene.circleShot : scene.tunnelShot)
         << "door " << door;
   }
+}
+
+TEST(CircularMovement, StackElementMoveGivesEachObjectAStackElementATenthOfASecondApart) {
+  CircleScene scene;
+  std::vector<platform::Ref<SceneObject>> list;
+  for (int i = 0; i < 3; ++i) {
+    list.emplace_back(scene.world.CreateObject("Ring"));
+  }
+  scene.player->StartRoutine(CircularMovement::StackElementMove(list));
+  const auto given = [&list] {
+    int count = 0;
+    for (const auto& ring : list) {
+      count += ring->FindComponent<StackElement>() != nullptr ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(given(), 1);
+  scene.world.StepSeconds(0.1f);
+  EXPECT_EQ(given(), 2);
+  scene.world.StepSeconds(0.1f);
+  EXPECT_EQ(given(), 3);
 }
 
 }  // namespace
