@@ -8,12 +8,15 @@
 #include <limits>
 #include <numbers>
 #include <ostream>
+#include <vector>
 
 #include "economy/FinishCapsule.h"
 #include "economy/FinishSlot.h"
 #include "economy/FinishSlotMultiplier.h"
 #include "economy/SpinWheel.h"
+#include "economy/UpgradeButton.h"
 #include "foundation/CORE.h"
+#include "level_objects/MultiplierGate.h"
 #include "main/GameData.h"
 #include "main/PreferenceKeys.h"
 #include "platform/services/PreferenceStore.h"
@@ -51,7 +54,7 @@ void Bot::BeforeFrame() {
   }
   switch (phase_) {
     case Phase::Ready:
-      if (Now() - phaseSince_ >= kStartDelay && TapObject("StartScreen")) {
+      if (Now() - phaseSince_ >= kStartDelay && !Shop() && TapObject("StartScreen")) {
         phaseSince_ = Now();
       }
       break;
@@ -102,11 +105,46 @@ void Bot::NoticeLevel() {
   steeringFinger_.reset();
   lane_.reset();
   rowReached_ = -1;
+  shopping_ = true;
+  moneyBeforePurchase_.reset();
   if (report_ != nullptr) {
     const Korvane::Main::GameData* data = CORE::DATA.Get();
     fmt::print(*report_, "level {} loaded: money {}\n", manager->currentLevel + 1,
                data != nullptr ? data->Money() : 0);
   }
+}
+
+bool Bot::Shop() {
+  using Korvane::Tools::UpgradeSystem::UpgradeButton;
+  if (!shopping_) {
+    return false;
+  }
+  const int money = CORE::DATA->Money();
+  if (moneyBeforePurchase_.has_value()) {
+    const int paid = *moneyBeforePurchase_ - money;
+    moneyBeforePurchase_.reset();
+    if (paid <= 0) {
+      shopping_ = false;
+      return false;
+    }
+    if (report_ != nullptr) {
+      fmt::print(*report_, "shop: {} bought for {}, money {}\n", purchase_, paid, money);
+    }
+  }
+  const UpgradeButton* cheapest = nullptr;
+  for (const UpgradeButton* button : world_.FindComponentsInScene<UpgradeButton>()) {
+    if (!button->HaveIMaxedOut() && button->DoIHaveMoney() &&
+        (cheapest == nullptr || button->cost() < cheapest->cost())) {
+      cheapest = button;
+    }
+  }
+  if (cheapest == nullptr || !TapObject(cheapest->Owner().name.c_str())) {
+    shopping_ = false;
+    return false;
+  }
+  moneyBeforePurchase_ = money;
+  purchase_ = cheapest->Owner().name;
+  return true;
 }
 
 void Bot::Steer() {
@@ -183,6 +221,11 @@ void Bot::ReportFinish() {
       "level {} finished after {:.1f} s: earned {}, row {} reached (best row {}), money {}\n",
       level_->currentLevel + 1, phaseSince_ - runStarted_, data.totalMoneyFromLevel(), rowReached_,
       best, data.Money());
+  if (const auto* player = Korvane::PlayerController::PlayerControllerSM::instance.Get()) {
+    fmt::print(*report_, "  gates: {}\n", GatesTaken());
+    fmt::print(*report_, "  weapon tier {}, power {:g}, fire rate {:.3f} s, fire range {:.2f} s\n",
+               player->weaponLevel, player->power, player->fireRate, player->fireRange);
+  }
   if (const auto* wheel = world_.FindComponentInScene<Korvane::Tools::SpinWheel::SpinWheel>()) {
     fmt::print(*report_, "wheel: claim x{}, bonus +{}\n", wheel->Multiplier(), wheel->Bonus());
   }
@@ -197,6 +240,33 @@ bool Bot::TapObject(const char* name) {
   const platform::Vec3 at = object->transform.Position();
   input_.Tap(kTapFinger, {at.x, at.y});
   return true;
+}
+
+// The gates the runner ran through (those that started sinking, sunk ones included), in the
+// order along the track: a fire-rate or range gate with the value it handed over, a weapon gate
+// with the level its charge reached.
+std::string Bot::GatesTaken() const {
+  using Korvane::Gameplay::Gate::MultiplierGate;
+  using Korvane::Gameplay::Gate::PowerType;
+  std::vector<const MultiplierGate*> gates;
+  for (const MultiplierGate* gate :
+       world_.FindComponentsInScene<MultiplierGate>(platform::Search::IncludeInactive)) {
+    if (gate->slideDownTween) {
+      gates.push_back(gate);
+    }
+  }
+  // A wide tunnel's entry detaches the pieces behind it, so the scene's order is not the track's.
+  std::ranges::sort(
+      gates, {}, [](const MultiplierGate* gate) { return gate->Owner().transform.Position().z; });
+  std::string taken;
+  for (const MultiplierGate* gate : gates) {
+    taken += taken.empty() ? "" : ", ";
+    taken += gate->Data.Type == PowerType::WEAPONGATE
+                 ? fmt::format("weapon gate level {}", gate->gateLevel)
+                 : fmt::format("{} {:+g}", Korvane::Gameplay::Gate::PowerTypeName(gate->Data.Type),
+                               gate->value);
+  }
+  return taken.empty() ? "none" : taken;
 }
 
 // The row of the capsule the runner stopped at: the nearest row ahead of it.

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string>
 
 #include "app/ProgramOptions.h"
 #include "main/LevelManager.h"
@@ -11,12 +12,13 @@
 
 namespace app {
 
-// Plays the game without a player, through the same input a player gives: it taps the start
-// screen of each level, steers the runner by a finger drag (or not at all; the sweep holds the
-// lane of the nearest capsule once the finish area is near, so the shots break a column), and
-// once the run has stopped claims the bonus wheel, which loads the next level. Each level event
-// (loaded, started, finished with its earnings and the row reached, the wheel's bonus) goes to
-// `report` as one line, when a report is given.
+// Plays the game without a player, through the same input a player gives: before each level it
+// buys the cheapest upgrade the money allows, again and again, then taps the start screen,
+// steers the runner by a finger drag (or not at all; the sweep holds the lane of the nearest
+// capsule once the finish area is near, so the shots break a column), and once the run has
+// stopped claims the bonus wheel, which loads the next level. Each level event (loaded, a
+// purchase, started, finished with its earnings, the row reached, the gates taken and the
+// weapon at the end, the wheel's bonus) goes to `report` as one line, when a report is given.
 class Bot {
  public:
   // Waits before tapping, as a player looks at the screen first.
@@ -46,6 +48,9 @@ class Bot {
   enum class Phase { Waiting, Ready, Running, Stopped, Claimed };
 
   void NoticeLevel();
+  // Taps the cheapest upgrade the money buys; false when there is none (or the last tap bought
+  // nothing, so a shop that refuses never holds the level up).
+  bool Shop();
   void Steer();
   // The drag that takes the runner to its lane in the finish area, once it is near.
   std::optional<float> FinishLaneDrag();
@@ -54,6 +59,7 @@ class Bot {
   // Taps the object of that name where it is on screen; false when it is not there.
   bool TapObject(const char* name);
   int RowReached() const;
+  std::string GatesTaken() const;
   double Now() const;
 
   platform::World& world_;
@@ -67,6 +73,9 @@ class Bot {
   double runStarted_ = 0.0;
   std::optional<platform::Vec2> steeringFinger_;
   std::optional<float> lane_;
+  bool shopping_ = true;
+  std::optional<int> moneyBeforePurchase_;
+  std::string purchase_;
   int rowReached_ = -1;
   int levelsFinished_ = 0;
 };

@@ -41,15 +41,18 @@ constexpr int kWarmDollarBlasts = 4;
 
 // The designers' balancing tables.
 void SetBalancing(Main::GameData& data) {
-  data.weaponTargetXP = {10.0f, 18.0f, 28.0f, 40.0f, 55.0f, 75.0f};
+  // Both a weapon gate's charge steps and the weapon's XP steps: a gate shot steadily climbs a
+  // level every second or two, and a level's weapon gates take the weapon up a tier or two
+  // early in the set, to the last tier (28 XP in one level) only at a high fire rate.
+  data.weaponTargetXP = {3.0f, 5.0f, 8.0f, 12.0f, 16.0f};
   data.tunnelCollactableCapacity = {12.0f, 18.0f, 26.0f};
   data.weaponsIcon = WeaponIconSprites();
   SetWideTunnelTables(data);
   data.finishGateColor = {
       {0.98f, 0.8f, 0.2f, 1.0f}, {0.3f, 0.8f, 0.95f, 1.0f}, {0.95f, 0.35f, 0.45f, 1.0f}};
   // A capsule of row r pays this × (r + 1): bursting the first rows of a level pays about one
-  // early upgrade.
-  data.finishBlockGiveMoneyAmaount = 25.0f;
+  // early upgrade once the wheel has multiplied it.
+  data.finishBlockGiveMoneyAmaount = 10.0f;
 }
 
 // The scene's main camera; the runner's follow cameras place it.
@@ -173,7 +176,8 @@ void BuildGameScene(World& world, const ProjectileTemplates& projectiles) {
   levels.LevelListType = Main::LevelListTypes::SOFromFolder;
   levels.levelFolderPath = "LevelPrefabs";
   levels.SOFolderPath = std::string(kLevelFolder);
-  levels.startIndexAfterLoop = 0;
+  // After the last level the set repeats from the fourth: the first three teach.
+  levels.startIndexAfterLoop = 3;
   // The designers' tool counts the layouts and stores the counts with the scene.
   levels.GetLevelCount();
   // The earnings a bonus multiplies start when the run starts, after any shopping.

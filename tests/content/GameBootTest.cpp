@@ -66,6 +66,19 @@ struct BootedGame {
   }
 };
 
+struct ShippedCount {
+  int count;
+  int loopStart;  // zero-based
+};
+
+// The shipped layouts and the index the levels loop back to, as the booted game counts them.
+ShippedCount ShippedLevels() {
+  BootedGame game;
+  game.Boot();
+  game.world.Step(3);
+  return {CORE::LEVELMANAGER->SOCount, CORE::LEVELMANAGER->startIndexAfterLoop};
+}
+
 TEST(GameBoot, AFirstLaunchShowsLevelOneAndNoMoneyAndBuildsTheFirstLayout) {
   BootedGame game;
   game.Boot();
@@ -79,17 +92,19 @@ TEST(GameBoot, AFirstLaunchShowsLevelOneAndNoMoneyAndBuildsTheFirstLayout) {
   EXPECT_EQ(game.world.Log().Count(LogLevel::Warning), 0u);
 }
 
-TEST(GameBoot, TheSavedLevelAndMoneyShowAndTheLevelsLoop) {
+TEST(GameBoot, TheSavedLevelAndMoneyShowAndTheLevelsLoopFromTheLoopStart) {
+  const ShippedCount shipped = ShippedLevels();
+  ASSERT_GT(shipped.count, shipped.loopStart + 1);
   BootedGame game;
-  game.store->SetInt(Main::PreferenceKeys::kLastLevel, 4);
+  // Two past the last layout: the second layout of the loop.
+  game.store->SetInt(Main::PreferenceKeys::kLastLevel, shipped.count + 1);
   game.store->SetInt(Main::PreferenceKeys::kMoney, 250);
   game.Boot();
   game.world.Step(3);
 
-  EXPECT_EQ(game.Shown("LevelText"), "Level 5");
+  EXPECT_EQ(game.Shown("LevelText"), "Level " + std::to_string(shipped.count + 2));
   EXPECT_EQ(game.Shown("MoneyText"), "250");
-  // Three layouts repeating from the first: level 5 plays the second layout.
-  EXPECT_EQ(game.LevelParent().transform.ChildCount(), game.Pieces(2));
+  EXPECT_EQ(game.LevelParent().transform.ChildCount(), game.Pieces(shipped.loopStart + 2));
 }
 
 TEST(GameBoot, TheHudIsRegisteredBeforeGameDataWritesTheMoneyAtItsCreation) {

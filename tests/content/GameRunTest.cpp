@@ -97,8 +97,10 @@ TEST(GameRun, TwoLevelsInARowKeepTheBonusAndTheNextRunFiresAtTheBoughtRate) {
   EXPECT_EQ(PlayedGame::Data().Money(), money - 100);
   EXPECT_FLOAT_EQ(PlayedGame::Player().fireRate, 0.45f);
 
-  ASSERT_TRUE(game.PlayToStop());
+  // The run starts at the bought rate; the level's gates change it from there.
+  ASSERT_TRUE(game.Tap("StartScreen"));
   EXPECT_FLOAT_EQ(PlayedGame::Player().fireRate, 0.45f);
+  ASSERT_TRUE(game.PlayToStop());
   EXPECT_EQ(game.store->GetInt(kLastLevel, -1), 2);
   EXPECT_EQ(game.world.Log().Count(LogLevel::Error), 0u);
 }
