@@ -17,6 +17,7 @@
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiImage.h"
 
 namespace Korvane::Content {
 
@@ -76,11 +77,14 @@ constexpr std::array<WeaponDef, 5> kWeapons{{
 constexpr int kStackRings = 9;
 constexpr float kStackRingSpacing = 0.09f;
 constexpr float kStackRingDiameter = 0.32f;
-// The power label floats over the gun, tilted toward the camera above and behind.
+// The power label: a dark badge just over the gun, tilted toward the camera above and behind,
+// its number about a third of a unit high, so it reads without hiding the track ahead.
 constexpr Vec3 kLabelEuler{28.0f, 180.0f, 0.0f};
-constexpr float kLabelScale = 0.006f;  // canvas units to weapon units
-constexpr platform::Vec2 kLabelSize{200.0f, 110.0f};
-constexpr float kLabelFont = 96.0f;
+constexpr float kLabelScale = 0.0028f;  // canvas units to weapon units
+constexpr platform::Vec2 kLabelSize{150.0f, 86.0f};
+constexpr float kLabelFont = 64.0f;
+constexpr float kLabelRise = 0.28f;  // weapon units above the top of the body
+constexpr Color kLabelBadge{0.08f, 0.1f, 0.16f, 0.78f};
 
 constexpr Color kDarkMetal{0.18f, 0.2f, 0.24f, 1.0f};
 constexpr Color kRingColor{0.3f, 1.0f, 0.95f, 1.0f};
@@ -129,14 +133,15 @@ SceneObject& AddEmpty(World& world, std::string name, SceneObject& parent, Vec3 
   return object;
 }
 
-// Child 0: a world canvas whose child 0 is the label that shows power + 1.
+// Child 0: a world canvas, the badge, whose child 0 is the label that shows power + 1.
 void AddPowerLabel(World& world, SceneObject& model, const WeaponDef& def) {
   SceneObject& holder =
-      AddEmpty(world, "Power Label", model, {0.0f, def.body.y * 0.5f + 0.85f, 0.0f});
+      AddEmpty(world, "Power Label", model, {0.0f, def.body.y * 0.5f + kLabelRise, 0.0f});
   holder.transform.SetLocalEuler(kLabelEuler);
   holder.transform.SetLocalScale({kLabelScale, kLabelScale, kLabelScale});
   holder.AddComponent<platform::ScreenRect>(platform::RectLayout{.sizeDelta = kLabelSize});
   platform::UiCanvas::AddTo(holder, {.space = platform::CanvasSpace::World});
+  holder.AddComponent<platform::UiImage>("panel").color = kLabelBadge;
   SceneObject& text = world.CreateObject("Power", &holder);
   text.AddComponent<platform::ScreenRect>(platform::RectLayout{
       .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}});

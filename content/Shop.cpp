@@ -24,6 +24,27 @@ constexpr Color kButtonFace{0.2f, 0.72f, 0.35f, 1.0f};  // green: it helps
 constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr Color kGrayFilter{0.35f, 0.35f, 0.38f, 0.75f};
 constexpr Color kAdFace{0.25f, 0.55f, 0.95f, 1.0f};
+constexpr Color kIconTile{0.08f, 0.4f, 0.18f, 1.0f};
+constexpr Color kIconMark = Color::White();
+
+// What the icon's tile shows, drawn from the program's plain shapes: a stopwatch for the time
+// between shots, a shot flying far for the range.
+enum class IconGlyph { Stopwatch, LongShot };
+
+void AddIconGlyph(World& world, SceneObject& tile, IconGlyph glyph) {
+  const Vec2 middle{0.5f, 0.5f};
+  if (glyph == IconGlyph::Stopwatch) {
+    AddImage(world, "Crown", tile, At(middle, {0, 29}, {14, 10}), "bar", kIconMark);
+    AddImage(world, "Dial", tile, At(middle, {0, -4}, {54, 54}), "circle", kIconMark);
+    AddImage(world, "Face", tile, At(middle, {0, -4}, {40, 40}), "circle", kIconTile);
+    AddImage(world, "Hand", tile, At(middle, {0, 4}, {6, 18}), "bar", kGold);
+    return;
+  }
+  for (const float x : {-28.0f, -10.0f}) {
+    AddImage(world, "Trail", tile, At(middle, {x, 0}, {12, 6}), "bar", kIconMark);
+  }
+  AddImage(world, "Shot", tile, At(middle, {18, 0}, {26, 26}), "dot", kGold);
+}
 
 // Early purchases cost about one level's earnings (a level pays some 100-300 early), later ones
 // several levels'. Fire rate is the time between shots (lower is better, the controller keeps it
@@ -46,7 +67,7 @@ struct BuiltButton {
 };
 
 BuiltButton AddUpgradeButton(World& world, SceneObject& parent, float x,
-                             std::shared_ptr<const UpgradeData> upgrade) {
+                             std::shared_ptr<const UpgradeData> upgrade, IconGlyph glyph) {
   platform::Button& press =
       AddButton(world, upgrade->UpgradeName, parent, At({0.5f, 0.5f}, {x, 0.0f}, kButtonSize),
                 "button", kButtonFace, "", 0.0f);
@@ -54,7 +75,10 @@ BuiltButton AddUpgradeButton(World& world, SceneObject& parent, float x,
   auto& upgradeButton = root.AddComponent<UpgradeButton>();
   upgradeButton.UpgradeData = std::move(upgrade);
   upgradeButton.button = press;
-  upgradeButton.Icon = AddImage(world, "Icon", root, At({0.0f, 1.0f}, {55, -55}, {80, 80}), "");
+  platform::UiImage& icon =
+      AddImage(world, "Icon", root, At({0.0f, 1.0f}, {55, -55}, {80, 80}), "", kIconTile);
+  AddIconGlyph(world, icon.Owner(), glyph);
+  upgradeButton.Icon = icon;
   upgradeButton.NameOfUpgradeText =
       AddLabel(world, "Name", root, At({0.5f, 1.0f}, {40, -50}, {300, 60}), "", 40.0f);
   SceneObject& level = AddRect(world, "Level", root, At({0.5f, 0.5f}, {0, 0}, {380, 60}));
@@ -112,10 +136,10 @@ std::shared_ptr<const UpgradeData> FireRangeUpgrade() {
 }
 
 Shop BuildShop(World& world, SceneObject& parent) {
-  const BuiltButton rate =
-      AddUpgradeButton(world, parent, -kButtonSpacing * 0.5f, FireRateUpgrade());
-  const BuiltButton range =
-      AddUpgradeButton(world, parent, kButtonSpacing * 0.5f, FireRangeUpgrade());
+  const BuiltButton rate = AddUpgradeButton(world, parent, -kButtonSpacing * 0.5f,
+                                            FireRateUpgrade(), IconGlyph::Stopwatch);
+  const BuiltButton range = AddUpgradeButton(world, parent, kButtonSpacing * 0.5f,
+                                             FireRangeUpgrade(), IconGlyph::LongShot);
   return {rate.button, range.button, rate.offer, range.offer};
 }
 

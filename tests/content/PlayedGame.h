@@ -6,11 +6,15 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "content/Game.h"
+#include "content/LevelPieces.h"
 #include "economy/FinishCapsule.h"
 #include "economy/FinishSlotMultiplier.h"
 #include "foundation/CORE.h"
+#include "level_layout/LevelDataFile.h"
 #include "main/GameData.h"
 #include "main/LevelManager.h"
 #include "platform/input/ScriptedInputBackend.h"
@@ -42,6 +46,19 @@ struct PlayedGame {
   // Boots and runs until the first level is built and waits for its tap.
   void Boot() {
     InstallGame(world, {.assetsFolder = KORVANE_ASSETS_DIR, .preferences = store, .input = touch});
+    world.Step(3);
+  }
+
+  // The same with `layout` (a level file's text) in place of the shipped first level.
+  void BootWithFirstLevel(std::string_view layout) {
+    InstallGame(world, {.assetsFolder = KORVANE_ASSETS_DIR,
+                        .preferences = store,
+                        .input = touch,
+                        .loadBootScene = false});
+    world.Resources().Add(
+        std::string(kLevelFolder) + "/Level 0",
+        Tools::LevelEditor::ReadLevelData(layout, world.Resources(), "test level"));
+    world.LoadSceneNow(kBootScene);
     world.Step(3);
   }
 
