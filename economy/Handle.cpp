@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <limits>
-#include <regex>
 #include <string>
 #include <system_error>
 
@@ -27,15 +26,49 @@ bool HasWholePart(std::string_view number) {
   return false;
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Whether digits, or a point and a digit, start at `at`.
+bool StartsDigits(std::string_view text, std::size_t at) {
+  return at < text.size() &&
+         (IsDigit(text[at]) || (text[at] == '.' && at + 1 < text.size() && IsDigit(text[at + 1])));
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsDigit(text[at])) {
+    ++at;
+  }
+  return at;
+}
+
+// The leftmost `[-+]?[0-9]*\.?[0-9]+` in `text`, each match as long as it goes, found in one
+// pass: a regular expression engine recurses once per digit, so a long name ran out of stack.
+std::optional<std::string_view> FirstNumberText(std::string_view text) {
+  for (std::size_t start = 0; start < text.size(); ++start) {
+    const bool sign = text[start] == '-' || text[start] == '+';
+    const std::size_t digits = sign ? start + 1 : start;
+    if (!StartsDigits(text, digits)) {
+      continue;
+    }
+    std::size_t end = SkipDigits(text, digits);
+    if (end < text.size() && text[end] == '.' && StartsDigits(text, end)) {
+      end = SkipDigits(text, end + 1);
+    }
+    return text.substr(start, end - start);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<float> Handle::FirstNumber(std::string_view name) {
-  static const std::regex kNumber(R"(([-+]?[0-9]*\.?[0-9]+))");
-  std::cmatch match;
-  if (!std::regex_search(name.data(), name.data() + name.size(), match, kNumber)) {
+  const std::optional<std::string_view> found = FirstNumberText(name);
+  if (!found) {
     return std::nullopt;
   }
-  std::string_view number(match[1].first, static_cast<std::size_t>(match[1].length()));
+  std::string_view number = *found;
   const bool negative = number.front() == '-';
   if (number.front() == '+' || negative) {
     number.remove_prefix(1);

@@ -142,7 +142,8 @@ bool ReadMembers(const Json& object, Record& record, JsonReadReport& report) {
   if (!ok) {
     return false;
   }
-  for (const auto& [key, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    const std::string& key = item.key();
     bool known = false;
     std::apply([&](const auto&... field) { known = ((field.name == key) || ...); },
                Record::Fields());
@@ -208,8 +209,8 @@ bool ReadJsonValue(const Json& json, T& out, JsonBounds bounds, JsonReadReport& 
     out = json.get<std::string>();
     return true;
   } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-    using Integer =
-        std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    using Integer = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                std::type_identity<T>>::type;
     static_assert(sizeof(Integer) <= sizeof(std::int64_t));
     std::int64_t whole = 0;
     if (!ReadWholeNumber(json, detail::BoundsOf<Integer>(bounds), whole, problem)) {

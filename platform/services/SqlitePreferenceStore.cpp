@@ -170,9 +170,12 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyWaitMilliseconds);
   // The check reads the file first: damage shows before anything is written, and only after a
-  // read does SQLite know every reason the file is read-only.
+  // read does SQLite know every reason the file is read-only. The full check, not the quick
+  // one: rows out of key order pass the quick check, yet lookups then miss them, so writes
+  // would seem to succeed and read back as lost. The file is a few rows, so it costs nothing.
   std::string verdict;
-  const int checked = sqlite3_exec(raw, "PRAGMA quick_check", KeepFirstValue, &verdict, nullptr);
+  const int checked =
+      sqlite3_exec(raw, "PRAGMA integrity_check", KeepFirstValue, &verdict, nullptr);
   if (checked != SQLITE_OK) {
     return failure(checked);
   }

@@ -29,17 +29,21 @@ TEST_P(SegmentNames, GiveTheirFirstNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SegmentNames,
-    ::testing::Values(NameCase{"LetterFirst", "x3", 3.0f}, NameCase{"LetterAfter", "1.5x", 1.5f},
-                      NameCase{"Negative", "x-2", -2.0f}, NameCase{"PlusSign", "+4x", 4.0f},
-                      NameCase{"PointFirst", "x.5", 0.5f}, NameCase{"FirstOfTwo", "2x3", 2.0f},
-                      NameCase{"PointWithoutDigits", "x1.y", 1.0f},
-                      NameCase{"TwoPoints", "x1.2.3", 1.2f},
-                      NameCase{"CommaIsNoDecimal", "x1,5", 1.0f},
-                      NameCase{"NoNumber", "jackpot", std::nullopt},
-                      NameCase{"Empty", "", std::nullopt},
-                      NameCase{"BeyondTheFloatRange", "x" + std::string(50, '9'), kMaxFloat},
-                      NameCase{"BeyondTheFloatRangeBelow", "x-" + std::string(50, '9'), -kMaxFloat},
-                      NameCase{"TooSmallForAFloat", "x0." + std::string(60, '0') + "1", 0.0f}),
+    ::testing::Values(
+        NameCase{"LetterFirst", "x3", 3.0f}, NameCase{"LetterAfter", "1.5x", 1.5f},
+        NameCase{"Negative", "x-2", -2.0f}, NameCase{"PlusSign", "+4x", 4.0f},
+        NameCase{"PointFirst", "x.5", 0.5f}, NameCase{"FirstOfTwo", "2x3", 2.0f},
+        NameCase{"PointWithoutDigits", "x1.y", 1.0f}, NameCase{"TwoPoints", "x1.2.3", 1.2f},
+        NameCase{"CommaIsNoDecimal", "x1,5", 1.0f}, NameCase{"NoNumber", "jackpot", std::nullopt},
+        NameCase{"Empty", "", std::nullopt},
+        NameCase{"BeyondTheFloatRange", "x" + std::string(50, '9'), kMaxFloat},
+        NameCase{"BeyondTheFloatRangeBelow", "x-" + std::string(50, '9'), -kMaxFloat},
+        NameCase{"TooSmallForAFloat", "x0." + std::string(60, '0') + "1", 0.0f},
+        NameCase{"SignBeforeASign", "x+-3", -3.0f}, NameCase{"SignWithoutDigits", "x-y5", 5.0f},
+        NameCase{"SignBeforeAPoint", "x-.5", -0.5f},
+        // Read in one pass, so no length of name runs out of stack.
+        NameCase{"MillionDigits", "x" + std::string(1'000'000, '1'), kMaxFloat},
+        NameCase{"MillionDigitsAfterAPoint", "x0." + std::string(1'000'000, '5'), 0.5555556f}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
 // A pointer over one of two segments, moved from one to the other.

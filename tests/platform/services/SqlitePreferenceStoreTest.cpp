@@ -152,6 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
                                }
                                return bytes;
                              },
+                             false},
+                      Damage{"KeysOutOfOrder",
+                             [](const std::string& good) {
+                               // Two keys trade places: every row still reads, but the rows
+                               // are out of key order, so lookups miss them.
+                               std::string bytes = good;
+                               const std::size_t first = bytes.find("key150");
+                               const std::size_t second = bytes.find("key199");
+                               bytes.replace(first, 6, "key199");
+                               bytes.replace(second, 6, "key150");
+                               return bytes;
+                             },
                              false}),
     [](const auto& info) { return std::string(info.param.label); });
 
