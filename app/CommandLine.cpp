@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/DecimalNumber.h"
+#include "app/ProgramVersion.h"
 
 namespace app {
 
@@ -26,6 +27,10 @@ std::string CheckOverride(const std::string& text) {
 // An empty folder name would silently mean the default folder.
 std::string CheckFolder(const std::string& text) {
   return text.empty() ? "expected a folder, got an empty text" : std::string{};
+}
+
+std::string CheckFile(const std::string& text) {
+  return text.empty() ? "expected a file name, got an empty text" : std::string{};
 }
 
 CLI::Validator Decimal(std::uint64_t lowest, std::uint64_t highest) {
@@ -83,6 +88,20 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
       ->type_name("PATTERN")
       ->check(CLI::IsMember({"none", "sine"}));
   cli.add_flag("--debug", options.debug, "Open the debug console from the start");
+  auto* record = cli.add_option("--record", options.recordFile,
+                                "Write the run to FILE as a replay when it ends (any mode)")
+                     ->type_name("FILE")
+                     ->check(CLI::Validator(CheckFile, ""));
+  auto* replay = cli.add_option("--replay", options.replayFile,
+                                "Play the run recorded in FILE again (headless, screenshot or "
+                                "window); its seed, steering and remote values are the recording's")
+                     ->type_name("FILE")
+                     ->check(CLI::Validator(CheckFile, ""));
+  replay->excludes(record);
+  for (const char* recorded : {"--seed", "--steer", "--remote"}) {
+    replay->excludes(cli.get_option(recorded));
+  }
+  cli.set_version_flag("--version", "korvane " + std::string(kProgramVersion));
 
   try {
     cli.parse(static_cast<int>(arguments.size()), arguments.data());

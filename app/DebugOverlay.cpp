@@ -112,10 +112,11 @@ void DebugOverlay::DrawContents(platform::World& world) {
   if (const Korvane::Main::GameData* data = Korvane::Main::CORE::DATA.Get()) {
     ImGui::Text("money %d", data->Money());
   }
-  // Physics keeps its step in proportion, as the game's own speed control does.
-  if (ImGui::SliderFloat("time scale", &clock.timeScale, 0.0f, 5.0f, "%.2f")) {
-    clock.fixedStep = clock.timeScale * 0.02f;
+  float timeScale = clock.timeScale;
+  if (ImGui::SliderFloat("time scale", &timeScale, 0.0f, 5.0f, "%.2f")) {
+    Send(ProgramCommand::TimeScale(timeScale));
   }
+  DrawCommands();
   if (ImGui::CollapsingHeader("state machines", ImGuiTreeNodeFlags_DefaultOpen)) {
     for (const auto* machine :
          world.FindComponentsInScene<Korvane::Tools::States::StateMachine>()) {
@@ -138,6 +139,35 @@ void DebugOverlay::DrawContents(platform::World& world) {
     ImGui::EndChild();
   }
   ImGui::End();
+}
+
+void DebugOverlay::DrawCommands() {
+  ImGui::Text("level %d", levelChoice_);
+  ImGui::SameLine();
+  if (ImGui::SmallButton("-")) {
+    levelChoice_ = std::max(levelChoice_ - 1, 1);
+  }
+  ImGui::SameLine();
+  if (ImGui::SmallButton("+")) {
+    levelChoice_ = std::min(levelChoice_, kMostLevelChoice - 1) + 1;
+  }
+  ImGui::SameLine();
+  if (ImGui::SmallButton("go to level")) {
+    Send(ProgramCommand::Level(levelChoice_));
+  }
+  if (ImGui::Button("reload level file")) {
+    Send(ProgramCommand::Reload());
+  }
+  ImGui::SameLine();
+  if (ImGui::Button("restart level")) {
+    Send(ProgramCommand::Restart());
+  }
+}
+
+void DebugOverlay::Send(const ProgramCommand& command) {
+  if (sink_) {
+    sink_(command);
+  }
 }
 
 }  // namespace app

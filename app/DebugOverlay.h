@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "app/PixelSize.h"
+#include "app/ProgramCommand.h"
 #include "platform/math/Math.h"
 #include "platform/services/DebugConsole.h"
 
@@ -11,9 +14,13 @@ class World;
 namespace app {
 
 // The developer console as a Dear ImGui window over the game: the log, the time scale, the
-// frame time, the current state of every state machine in the scene and the money. Started by
-// the game (the remote flag "Debugger") or by --debug; F1 shows and hides it after that.
-// Needs the GL context for its whole life.
+// frame time, the current state of every state machine in the scene, the money, and buttons
+// that jump to a chosen level, reload the level's file and restart the level. The controls send
+// ProgramCommands to the sink rather than change the world, so the program carries them out
+// between frames and records them. The console takes only the pointer (the keys stay the
+// program's), so every control works with clicks. Started by the game
+// (the remote flag "Debugger") or by --debug; F1 shows and hides it after that. Needs the GL
+// context for its whole life.
 class DebugOverlay final : public platform::DebugConsole {
  public:
   DebugOverlay();
@@ -22,6 +29,8 @@ class DebugOverlay final : public platform::DebugConsole {
   ~DebugOverlay() override;
 
   bool IsVisible() const { return visible_; }
+  // Where the console's commands go; without a sink its controls do nothing.
+  void SetCommandSink(std::function<void(const ProgramCommand&)> sink) { sink_ = std::move(sink); }
   // Starts the console the first time; shows or hides it afterwards.
   void Toggle();
 
@@ -39,7 +48,13 @@ class DebugOverlay final : public platform::DebugConsole {
 
  private:
   void DrawContents(platform::World& world);
+  void DrawCommands();
+  void Send(const ProgramCommand& command);
 
+  static constexpr int kMostLevelChoice = 9999;
+
+  std::function<void(const ProgramCommand&)> sink_;
+  int levelChoice_ = 1;
   bool visible_ = false;
   float smoothedFrameTime_ = 1.0f / 60.0f;
 };

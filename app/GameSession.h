@@ -1,9 +1,15 @@
 #pragma once
 
+#include <iosfwd>
 #include <memory>
+#include <vector>
 
+#include "app/LevelReloader.h"
 #include "app/PixelSize.h"
+#include "app/ProgramCommand.h"
 #include "app/ProgramOptions.h"
+#include "app/ReplayFile.h"
+#include "app/RunDigest.h"
 #include "app/ScreenSpace.h"
 #include "platform/core/World.h"
 #include "platform/input/ScriptedInputBackend.h"
@@ -13,7 +19,10 @@ namespace app {
 
 class AudioMixer;
 class Backend;
+class ReplayPlayer;
+class ReplayRecorder;
 class SoundBank;
+class StartingPreferences;
 
 // What the program lends the game: its devices and its console.
 struct ProgramServices {
@@ -29,6 +38,11 @@ struct ProgramServices {
 // the assets and saved data of the options' folders, the remote config with its command-line
 // overrides and the seeded random numbers, booted into its first scene (which loads the game
 // scene). Everything the program lends must outlive the session.
+//
+// With --record the session keeps every frame's input, time, window and commands (and the saved
+// values the run found) for the replay it writes at the end. With --replay the game gets only
+// the recording: its input, frame times, window and commands, its saved values in memory (the
+// data folder is neither read nor written) and its remote layers over the shipped defaults.
 class GameSession {
  public:
   // Warnings and errors of the world's log, counted from its first line.
@@ -43,15 +57,46 @@ class GameSession {
   const LogCounts& Counts() const { return counts_; }
   const std::shared_ptr<platform::ScriptedInputBackend>& Input() const { return input_; }
   const ScreenSpace& Screen() const { return screen_; }
-  // The game's screen follows the window (in points).
+  // The game's screen follows the window (in points); while a replay plays, the recording's.
   void SetWindow(PixelSize points);
 
+  bool IsRecording() const { return recorder_ != nullptr; }
+  bool IsReplaying() const { return player_ != nullptr; }
+  // A command for the game, carried out before the next frame (and recorded with it). While a
+  // replay plays the recording's commands are the only ones; a reload of a level file is refused
+  // while recording too, as the replay checks the files only at its start.
+  void Command(const ProgramCommand& command);
+  // One frame of `unscaledFrameTime` real seconds, or while a replay plays the recorded frame's
+  // own time; false, with nothing run, once the replay has no frame left.
+  bool RunFrame(float unscaledFrameTime);
+  float LastFrameTime() const { return lastFrameTime_; }
+  // At the end of a recorded or replayed run: prints "digest: ..." to `out` and writes the
+  // replay, or checks that a whole replay ended as its recording did. The exit code: 1 when the
+  // replay cannot be written or went another way (with the reason on standard error), else 0.
+  int FinishRun(std::ostream& out);
+
  private:
+  void ApplyWindow(PixelSize points);
+  void Apply(const ProgramCommand& command);
+  void Refuse(const ProgramCommand& command, std::string_view why);
+
+  std::filesystem::path recordFile_;
+  std::shared_ptr<const ReplayFile> replay_;
   ScreenSpace screen_;
+  PixelSize window_{540, 960};
   std::shared_ptr<platform::ScriptedInputBackend> input_ =
       std::make_shared<platform::ScriptedInputBackend>();
   platform::World world_;
   LogCounts counts_;
+  LevelReloader reloader_;
+  std::vector<ProgramCommand> pending_;
+  std::shared_ptr<ReplayRecorder> recorder_;
+  std::shared_ptr<StartingPreferences> startingPreferences_;
+  // The recording's header, filled at the start; the frames and the end at FinishRun.
+  ReplayFile recording_;
+  std::shared_ptr<ReplayPlayer> player_;
+  RunDigest digest_;
+  float lastFrameTime_ = 0.0f;
 };
 
 }  // namespace app

@@ -24,7 +24,7 @@ int HeadlessRun::Run(std::ostream& out) {
   const auto started = std::chrono::steady_clock::now();
   for (int frame = 0; frame < frames; ++frame) {
     bot.BeforeFrame();
-    world.RunFrame(kFrameTime);
+    session.RunFrame(kFrameTime);
     bot.AfterFrame();
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
@@ -41,7 +41,7 @@ int HeadlessRun::Run(std::ostream& out) {
   for (const auto* machine : world.FindComponentsInScene<Korvane::Tools::States::StateMachine>()) {
     fmt::print(out, "state of {}: {}\n", machine->Owner().name, machine->CurrentStateName());
   }
-  return 0;
+  return session.FinishRun(out);
 }
 
 }  // namespace app

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
+
+class ReplayFile;
 
 // What the command line asked for.
 struct ProgramOptions {
@@ -30,6 +33,12 @@ struct ProgramOptions {
   std::optional<std::uint64_t> seed;
   Steer steer = Steer::None;
   bool debug = false;
+  // --record FILE: the run is written there when it ends. --replay FILE: the run is that
+  // recording's; once the program has read and checked it, `replay` holds it, and the seed,
+  // the steering, the remote overrides and (unless given) the frames are the recording's.
+  std::filesystem::path recordFile;
+  std::filesystem::path replayFile;
+  std::shared_ptr<const ReplayFile> replay;
 
   int FramesToRun() const {
     return frames.value_or(mode == Mode::Screenshot ? kScreenshotFrames : kHeadlessFrames);

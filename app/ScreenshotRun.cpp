@@ -39,7 +39,7 @@ int ScreenshotRun::Run(std::ostream& out) {
       draw.RequestCapture();
     }
     bot.BeforeFrame();
-    world.RunFrame(kFrameTime);
+    session.RunFrame(kFrameTime);
     bot.AfterFrame();
   }
   const std::optional<Image> image = draw.TakeCapture();
@@ -48,7 +48,7 @@ int ScreenshotRun::Run(std::ostream& out) {
   }
   fmt::print(out, "screenshot: {} ({}x{}) after {} frames\n", options_.screenshotFile.string(),
              image->size.width, image->size.height, frames);
-  return 0;
+  return session.FinishRun(out);
 }
 
 }  // namespace app

@@ -4,18 +4,18 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/AudioMixer.h"
 #include "app/DebugOverlay.h"
 #include "app/DrawSystem.h"
 #include "app/GameSession.h"
 #include "app/InputRouter.h"
+#include "app/LevelWatcher.h"
 #include "app/Renderer.h"
 #include "app/SdlBackend.h"
 #include "app/SoundBank.h"
-#include "content/Hud.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Toggle.h"
 
 namespace app {
 
@@ -47,6 +47,13 @@ int WindowRun::Run(std::ostream& err) {
   InputRouter router(session.Input(), session.Screen(),
                      [&](ProgramKey key) { HandleKey(key, session, *overlay, draw); });
   router.SetOverlay(overlay.get());
+  overlay->SetCommandSink([&session](const ProgramCommand& command) { session.Command(command); });
+  // A level file changed under a recording would make its replay play other data.
+  if (session.IsRecording() || session.IsReplaying()) {
+    world.Log().Info("Live level reload is off while a run is recorded or replayed");
+  } else {
+    world.AddSystem<LevelWatcher>(options_.assetsFolder / "levels");
+  }
 
   int pacedRate = -1;  // the target frame rate the loop is pacing for; -1: the display's
   Clock::time_point last = Clock::now();
@@ -55,10 +62,20 @@ int WindowRun::Run(std::ostream& err) {
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - last;
     last = now;
-    world.RunFrame(elapsed.count());
+    if (!session.RunFrame(elapsed.count())) {
+      break;
+    }
     backend->Present();
     SaveScreenshot(draw);
 
+    // A replay keeps its recorded pace, whatever the game asks for.
+    if (session.IsReplaying()) {
+      if (std::exchange(pacedRate, 0) != 0) {
+        backend->SetVsync(false);
+      }
+      std::this_thread::sleep_until(now + std::chrono::duration<double>(session.LastFrameTime()));
+      continue;
+    }
     // A target frame rate of its own turns the display's pacing off and sleeps instead.
     const int target = world.Time().targetFrameRate;
     if (target != pacedRate) {
@@ -70,12 +87,11 @@ int WindowRun::Run(std::ostream& err) {
                                     std::chrono::microseconds(200));
     }
   }
-  return 0;
+  return session.FinishRun(err);
 }
 
 void WindowRun::HandleKey(ProgramKey key, GameSession& session, DebugOverlay& overlay,
                           DrawSystem& draw) {
-  platform::World& world = session.World();
   switch (key) {
     case ProgramKey::Console:
       overlay.Toggle();
@@ -84,12 +100,10 @@ void WindowRun::HandleKey(ProgramKey key, GameSession& session, DebugOverlay& ov
       draw.RequestCapture();
       break;
     case ProgramKey::Restart:
-      world.LoadScene(world.ActiveSceneIndex());
+      session.Command(ProgramCommand::Restart());
       break;
     case ProgramKey::Settings:
-      if (platform::Toggle* settings = Korvane::Content::FindSettingsSwitch(world)) {
-        settings->Click();  // Esc works the HUD's settings switch like a click
-      }
+      session.Command(ProgramCommand::Settings());  // Esc works the HUD's settings switch
       break;
   }
 }

@@ -1,13 +1,44 @@
+#include <fmt/format.h>
+
+#include <fstream>
 #include <iostream>
 #include <span>
 
+#include "app/AssetDigest.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/ProgramFolders.h"
+#include "app/ReplayFile.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
 
 namespace {
+
+// Reads and checks the --replay file against the assets the run will read, then takes the
+// recording's seed, steering, remote overrides and length; empty when it can be played, else
+// why not.
+std::string PrepareReplay(app::ProgramOptions& options) {
+  app::ReplayFile::Reading reading = app::ReplayFile::Read(options.replayFile);
+  if (reading.replay == nullptr) {
+    return reading.refusal;
+  }
+  const app::ReplayFile& replay = *reading.replay;
+  const app::AssetDigest assets = app::AssetDigest::OfFolder(options.assetsFolder);
+  if (assets.Total() != replay.assets.Total()) {
+    return "it was recorded with other game data in the assets folder: " +
+           assets.DifferencesFrom(replay.assets);
+  }
+  const std::uint64_t frames = replay.FrameCount();
+  if (options.frames.has_value() && static_cast<std::uint64_t>(*options.frames) > frames) {
+    return fmt::format("it holds {} frames, fewer than --frames {}", frames, *options.frames);
+  }
+  options.frames = options.frames.value_or(static_cast<int>(frames));
+  options.seed = replay.seed;
+  options.steer = replay.steer;
+  options.remoteOverrides = replay.remoteOverrides;
+  options.replay = std::move(reading.replay);
+  return {};
+}
 
 int RunGame(app::ProgramOptions options) {
   const app::ProgramFolders::Located located =
@@ -18,6 +49,18 @@ int RunGame(app::ProgramOptions options) {
   }
   options.assetsFolder = located.folders->assets;
   options.dataFolder = located.folders->data;
+  if (!options.replayFile.empty()) {
+    if (const std::string refusal = PrepareReplay(options); !refusal.empty()) {
+      std::cerr << "korvane: cannot replay " << options.replayFile.string() << ": " << refusal
+                << "\n";
+      return 1;
+    }
+  }
+  // A recording that could not be written at the end would be a whole run lost.
+  if (!options.recordFile.empty() && !std::ofstream(options.recordFile, std::ios::app)) {
+    std::cerr << "korvane: the replay " << options.recordFile.string() << " cannot be written\n";
+    return 1;
+  }
   switch (options.mode) {
     case app::ProgramOptions::Mode::Headless:
       return app::HeadlessRun(options).Run(std::cout);
