@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/DecimalNumber.h"
+#include "app/LevelRange.h"
 #include "app/ProgramVersion.h"
+#include "app/ReliabilityOptions.h"
 
 namespace app {
 
@@ -88,6 +90,7 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
       ->type_name("PATTERN")
       ->check(CLI::IsMember({"none", "sine"}));
   cli.add_flag("--debug", options.debug, "Open the debug console from the start");
+  ReliabilityOptions::AddTo(cli, *headlessFlag, options.reliability);
   auto* record = cli.add_option("--record", options.recordFile,
                                 "Write the run to FILE as a replay when it ends (any mode)")
                      ->type_name("FILE")
@@ -101,6 +104,31 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   for (const char* recorded : {"--seed", "--steer", "--remote"}) {
     replay->excludes(cli.get_option(recorded));
   }
+  std::string levels;
+  std::string runs;
+  std::string jobs;
+  auto* balance =
+      cli.add_option("--balance", options.balance.folder,
+                     "Play every level with the bot, headless, from a fresh and a carried save; "
+                     "write DIR/balance.csv, .svg and .html, print the main table, exit")
+          ->type_name("DIR")
+          ->check(CLI::Validator(CheckFolder, ""));
+  for (auto* other : {headlessFlag, screenshot, record, replay}) {
+    balance->excludes(other);
+  }
+  cli.add_option("--levels", levels, "The levels --balance plays, e.g. 3 or 2-5 (default: all)")
+      ->type_name("A-B")
+      ->check(CLI::Validator(
+          [](const std::string& text) { return LevelRange::FromText(text).problem; }, ""))
+      ->needs(balance);
+  cli.add_option("--runs", runs, "Runs of each level and save with --balance (default 3)")
+      ->type_name("K")
+      ->check(Decimal(1, BalanceSettings::kMostRuns))
+      ->needs(balance);
+  cli.add_option("--jobs", jobs, "Processes --balance plays on at once (default: one per core)")
+      ->type_name("N")
+      ->check(Decimal(1, BalanceSettings::kMostJobs))
+      ->needs(balance);
   cli.set_version_flag("--version", "korvane " + std::string(kProgramVersion));
 
   try {
@@ -108,12 +136,23 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   } catch (const CLI::ParseError& error) {
     return {.options = std::nullopt, .exitCode = cli.exit(error, out, err)};
   }
-  // The checks above have read both numbers already; these reads cannot fail.
+  // The checks above have read every number already; these reads cannot fail.
   if (!frames.empty()) {
     options.frames = static_cast<int>(*DecimalNumber::Read(frames, 1, kMostFrames).value);
   }
   if (!seed.empty()) {
     options.seed = DecimalNumber::Read(seed, 0, std::numeric_limits<std::uint64_t>::max()).value;
+  }
+  if (!levels.empty()) {
+    options.balance.levels = LevelRange::FromText(levels).range;
+  }
+  if (!runs.empty()) {
+    options.balance.runs =
+        static_cast<int>(*DecimalNumber::Read(runs, 1, BalanceSettings::kMostRuns).value);
+  }
+  if (!jobs.empty()) {
+    options.balance.jobs =
+        static_cast<int>(*DecimalNumber::Read(jobs, 1, BalanceSettings::kMostJobs).value);
   }
   if (steer == "sine") {
     options.steer = ProgramOptions::Steer::Sine;

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/BalanceSettings.h"
+#include "app/ReliabilityOptions.h"
+
 namespace app {
 
 class ReplayFile;
@@ -33,6 +36,10 @@ struct ProgramOptions {
   std::optional<std::uint64_t> seed;
   Steer steer = Steer::None;
   bool debug = false;
+  // --play-levels, --marks, --hold-after-save, --soak-report: for kill tests and soaks.
+  ReliabilityOptions reliability;
+  // --balance DIR: a folder here asks for the balance report instead of a game.
+  BalanceSettings balance;
   // --record FILE: the run is written there when it ends. --replay FILE: the run is that
   // recording's; once the program has read and checked it, `replay` holds it, and the seed,
   // the steering, the remote overrides and (unless given) the frames are the recording's.

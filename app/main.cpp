@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/AssetDigest.h"
+#include "app/BalanceReport.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/ProgramFolders.h"
@@ -60,6 +61,9 @@ int RunGame(app::ProgramOptions options) {
   if (!options.recordFile.empty() && !std::ofstream(options.recordFile, std::ios::app)) {
     std::cerr << "korvane: the replay " << options.recordFile.string() << " cannot be written\n";
     return 1;
+  }
+  if (!options.balance.folder.empty()) {
+    return app::BalanceReport(options).Run(std::cout, std::cerr);
   }
   switch (options.mode) {
     case app::ProgramOptions::Mode::Headless:
