@@ -8,6 +8,7 @@
 
 #include "app/AssetDigest.h"
 #include "app/KnownRemoteKeys.h"
+#include "app/MarkedPreferenceStore.h"
 #include "app/MixerVolume.h"
 #include "app/ProgramVersion.h"
 #include "app/ReplayPlayer.h"
@@ -142,6 +143,10 @@ GameSession::GameSession(const ProgramOptions& options, const ProgramServices& s
     game.preferences = startingPreferences_;
     recorder_ = std::make_shared<ReplayRecorder>(input_);
     game.input = recorder_;
+  }
+  if (options.reliability.marks) {
+    game.preferences = std::make_shared<MarkedPreferenceStore>(game.preferences, world_,
+                                                               options.reliability.holdAfterSave);
   }
   KnownRemoteKeys::Read(remoteDefaults).WarnAboutUnknown(options.remoteOverrides);
   game.haptics = std::make_shared<RumbleHaptics>(services.backend);

@@ -9,6 +9,7 @@
 #include "app/Bot.h"
 #include "app/GameSession.h"
 #include "app/HeadlessBackend.h"
+#include "app/RunWatch.h"
 #include "states/StateMachine.h"
 
 namespace app {
@@ -20,19 +21,25 @@ int HeadlessRun::Run(std::ostream& out) {
   platform::World& world = session.World();
 
   Bot bot(world, *session.Input(), options_.steer, &out);
+  RunWatch watch(world, options_.reliability, out);
   const int frames = options_.FramesToRun();
   const auto started = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < frames; ++frame) {
+  int ran = 0;
+  while (ran < frames) {
     bot.BeforeFrame();
     session.RunFrame(kFrameTime);
     bot.AfterFrame();
+    ++ran;
+    if (!watch.AfterFrame()) {
+      break;
+    }
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
 
   const int scene = world.ActiveSceneIndex();
-  fmt::print(out, "headless: {} frames, {:.1f} s of game time in {:.2f} s ({:.0f} frames/s)\n",
-             frames, world.Time().gameTime, elapsed.count(),
-             elapsed.count() > 0.0 ? frames / elapsed.count() : 0.0);
+  fmt::print(out, "headless: {} frames, {:.1f} s of game time in {:.2f} s ({:.0f} frames/s)\n", ran,
+             world.Time().gameTime, elapsed.count(),
+             elapsed.count() > 0.0 ? ran / elapsed.count() : 0.0);
   const GameSession::LogCounts& counts = session.Counts();
   fmt::print(out, "scene {} \"{}\": {} objects; {} warning{}, {} error{}\n", scene,
              world.Scenes().Contains(scene) ? world.Scenes().At(scene).name : "-",

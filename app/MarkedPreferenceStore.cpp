@@ -1,0 +1,66 @@
+#include "app/MarkedPreferenceStore.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+#include "app/MarkOutput.h"
+#include "app/RunPhase.h"
+
+namespace app {
+
+MarkedPreferenceStore::MarkedPreferenceStore(std::shared_ptr<platform::PreferenceStore> store,
+                                             const platform::World& world,
+                                             std::optional<int> holdAfter)
+    : store_(std::move(store)), world_(world), holdAfter_(holdAfter) {}
+
+int MarkedPreferenceStore::GetInt(std::string_view key, int fallback) const {
+  return store_->GetInt(key, fallback);
+}
+
+float MarkedPreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  return store_->GetFloat(key, fallback);
+}
+
+void MarkedPreferenceStore::SetInt(std::string_view key, int value) {
+  store_->SetInt(key, value);
+  Mark("save", fmt::format("{}\tint\t{}", key, value));
+}
+
+void MarkedPreferenceStore::SetFloat(std::string_view key, float value) {
+  store_->SetFloat(key, value);
+  // The store refuses NaN and keeps what it had: nothing was written.
+  if (!std::isnan(value)) {
+    Mark("save", fmt::format("{}\tfloat\t{}", key, value));
+  }
+}
+
+bool MarkedPreferenceStore::HasKey(std::string_view key) const {
+  return store_->HasKey(key);
+}
+
+void MarkedPreferenceStore::DeleteKey(std::string_view key) {
+  store_->DeleteKey(key);
+  Mark("delete", key);
+}
+
+void MarkedPreferenceStore::DeleteAll() {
+  store_->DeleteAll();
+  Mark("delete", "*");
+}
+
+void MarkedPreferenceStore::Mark(std::string_view action, std::string_view what) {
+  ++writes_;
+  const std::uint64_t frame = world_.Time().frameCount;
+  MarkOutput::Write(
+      frame, fmt::format("{}\t{}\t{}\t{}", action, writes_, RunPhaseName(CurrentRunPhase()), what));
+  if (holdAfter_ == writes_) {
+    MarkOutput::Write(frame, fmt::format("hold\t{}", writes_));
+    std::this_thread::sleep_for(std::chrono::seconds(kHoldSeconds));
+  }
+}
+
+}  // namespace app
