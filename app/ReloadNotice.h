@@ -16,7 +16,7 @@ class ReloadNotice {
  public:
   static constexpr const char* kObjectName = "ReloadNotice";
   // The HUD's font fits about this many characters across a portrait screen at the notice's size.
-  static constexpr std::size_t kLineLength = 48;
+  static constexpr std::size_t kLineLength = 56;
   static constexpr std::size_t kMostLines = 5;
 
   // Shows `message`, wrapped at spaces, in place of what the notice said before.
