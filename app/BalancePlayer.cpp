@@ -1,10 +1,10 @@
 #include "app/BalancePlayer.h"
 
-#include "app/Bot.h"
 #include "app/GameSession.h"
 #include "app/HeadlessBackend.h"
 #include "app/HeadlessRun.h"
 #include "app/LevelRecorder.h"
+#include "app/PlayerBot.h"
 #include "main/PreferenceKeys.h"
 #include "platform/services/SqlitePreferenceStore.h"
 
@@ -26,13 +26,12 @@ void BalancePlayer::Play(const BalanceJob& job, const ProgramOptions& program,
   options.mode = ProgramOptions::Mode::Headless;
   options.dataFolder = dataFolder;
   options.seed = job.seed;
-  options.steer = ProgramOptions::Steer::Sine;
 
   HeadlessBackend backend;
   GameSession session(
       options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
   platform::World& world = session.World();
-  Bot bot(world, *session.Input(), options.steer, nullptr);
+  PlayerBot bot(world, *session.Input(), job.seed, nullptr);
   LevelRecorder recorder(world, session.Counts());
 
   const auto report = [&](BalanceRow row) {
