@@ -17,6 +17,7 @@
 #include "economy/UpgradeButton.h"
 #include "foundation/CORE.h"
 #include "level_objects/MultiplierGate.h"
+#include "level_objects/WideTunnel.h"
 #include "main/GameData.h"
 #include "main/PreferenceKeys.h"
 #include "platform/services/PreferenceStore.h"
@@ -104,6 +105,7 @@ void Bot::NoticeLevel() {
   phaseSince_ = Now();
   steeringFinger_.reset();
   lane_.reset();
+  holding_ = false;
   rowReached_ = -1;
   shopping_ = true;
   moneyBeforePurchase_.reset();
@@ -160,9 +162,19 @@ void Bot::Steer() {
   const double phase =
       2.0 * std::numbers::pi * (Now() - runStarted_) / static_cast<double>(kSteerPeriod);
   platform::Vec2 at{middle.x + kSteerAmplitude * static_cast<float>(std::sin(phase)), middle.y};
-  if (const std::optional<float> drag = FinishLaneDrag();
-      drag.has_value() && steeringFinger_.has_value()) {
+  std::optional<float> drag = FinishLaneDrag();
+  if (!drag.has_value()) {
+    drag = TunnelDrag();
+  }
+  if (drag.has_value() && steeringFinger_.has_value()) {
     at = *steeringFinger_ + platform::Vec2{*drag, 0.0f};
+    holding_ = true;
+  } else if (holding_) {
+    // The hold is over: the finger comes off and goes down again where the sweep is, so the
+    // sweep goes on from where the runner is instead of dragging it across in one frame.
+    holding_ = false;
+    LiftSteeringFinger();
+    return;
   }
   if (!steeringFinger_.has_value()) {
     input_.PressFinger(kSteeringFinger, at);
@@ -198,6 +210,24 @@ std::optional<float> Bot::FinishLaneDrag() {
     return 0.0f;
   }
   return std::clamp((*lane_ - runner.x) / unitsPerPixel, -kMostPixelsPerFrame, kMostPixelsPerFrame);
+}
+
+std::optional<float> Bot::TunnelDrag() const {
+  const auto* player = Korvane::PlayerController::PlayerControllerSM::instance.Get();
+  if (player == nullptr || player->CurrentStateName() != "Move") {
+    return std::nullopt;
+  }
+  const platform::Vec3 runner = player->Owner().transform.Position();
+  const float unitsPerPixel = world_.Time().frameTime * player->sensivity;
+  for (const Korvane::WideTunnel* tunnel : world_.FindComponentsInScene<Korvane::WideTunnel>()) {
+    const platform::Vec3 mouth = tunnel->Owner().transform.Position();
+    const float ahead = mouth.z - runner.z;
+    if (ahead > 0.0f && ahead <= kTunnelApproach && unitsPerPixel > 0.0f) {
+      return std::clamp((mouth.x - runner.x) / unitsPerPixel, -kMostPixelsPerFrame,
+                        kMostPixelsPerFrame);
+    }
+  }
+  return std::nullopt;
 }
 
 void Bot::LiftSteeringFinger() {

@@ -14,9 +14,10 @@ namespace app {
 
 // Plays the game without a player, through the same input a player gives: before each level it
 // buys the cheapest upgrade the money allows, again and again, then taps the start screen,
-// steers the runner by a finger drag (or not at all; the sweep holds the lane of the nearest
-// capsule once the finish area is near, so the shots break a column), and once the run has
-// stopped claims the bonus wheel, which loads the next level. Each level event (loaded, a
+// steers the runner by a finger drag (or not at all; the sweep steers into a wide tunnel just
+// ahead, and holds the lane of the nearest capsule once the finish area is near, so the shots
+// break a column), and once the run has stopped claims the bonus wheel, which loads the next
+// level. Each level event (loaded, a
 // purchase, started, finished with its earnings, the row reached, the gates taken and the
 // weapon at the end, the wheel's bonus) goes to `report` as one line, when a report is given.
 class Bot {
@@ -33,6 +34,8 @@ class Bot {
   // this many pixels a frame to get there.
   static constexpr float kFinishApproach = 20.0f;
   static constexpr float kMostPixelsPerFrame = 40.0f;
+  // From this far before a wide tunnel's mouth the sweep steers to its middle.
+  static constexpr float kTunnelApproach = 10.0f;
 
   Bot(platform::World& world, platform::ScriptedInputBackend& input, ProgramOptions::Steer steer,
       std::ostream* report);
@@ -54,6 +57,9 @@ class Bot {
   void Steer();
   // The drag that takes the runner to its lane in the finish area, once it is near.
   std::optional<float> FinishLaneDrag();
+  // The drag that takes the runner to the middle of a wide tunnel just ahead, as a player
+  // steers into one rather than past it.
+  std::optional<float> TunnelDrag() const;
   void LiftSteeringFinger();
   void ReportFinish();
   // Taps the object of that name where it is on screen; false when it is not there.
@@ -73,6 +79,7 @@ class Bot {
   double runStarted_ = 0.0;
   std::optional<platform::Vec2> steeringFinger_;
   std::optional<float> lane_;
+  bool holding_ = false;  // the last frame's drag held a lane
   bool shopping_ = true;
   std::optional<int> moneyBeforePurchase_;
   std::string purchase_;

@@ -52,7 +52,7 @@ void SetBalancing(Main::GameData& data) {
       {0.98f, 0.8f, 0.2f, 1.0f}, {0.3f, 0.8f, 0.95f, 1.0f}, {0.95f, 0.35f, 0.45f, 1.0f}};
   // A capsule of row r pays this × (r + 1): bursting the first rows of a level pays about one
   // early upgrade once the wheel has multiplied it.
-  data.finishBlockGiveMoneyAmaount = 10.0f;
+  data.finishBlockGiveMoneyAmaount = 15.0f;
 }
 
 // The scene's main camera; the runner's follow cameras place it.
