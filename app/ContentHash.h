@@ -17,7 +17,6 @@ class ContentHash {
   // The raw bits of a float, so -0 and 0 (and any last-bit drift) tell apart.
   void Add(float value);
 
-  std::uint64_t Value() const { return value_; }
   // Sixteen lower-case hex digits.
   std::string Hex() const;
 

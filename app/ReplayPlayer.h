@@ -21,7 +21,6 @@ class ReplayPlayer final : public platform::InputBackend {
   const ReplayFrame* NextFrame();
   void TakeEvents(std::vector<platform::InputEvent>& events) override;
 
-  std::uint64_t FramesPlayed() const { return played_; }
   bool PlayedAll() const { return played_ == replay_->FrameCount(); }
 
  private:
