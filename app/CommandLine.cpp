@@ -90,6 +90,10 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
       ->type_name("PATTERN")
       ->check(CLI::IsMember({"none", "sine"}));
   cli.add_flag("--debug", options.debug, "Open the debug console from the start");
+  auto* bot = cli.add_flag("--bot", options.bot,
+                           "Play with the bot that plays as a player: it reads the pieces ahead, "
+                           "steers by drags, shops and claims the wheel (window or headless)");
+  bot->excludes(cli.get_option("--steer"));
   ReliabilityOptions::AddTo(cli, *headlessFlag, options.reliability);
   auto* record = cli.add_option("--record", options.recordFile,
                                 "Write the run to FILE as a replay when it ends (any mode)")
@@ -101,6 +105,7 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
                      ->type_name("FILE")
                      ->check(CLI::Validator(CheckFile, ""));
   replay->excludes(record);
+  replay->excludes(bot);
   for (const char* recorded : {"--seed", "--steer", "--remote"}) {
     replay->excludes(cli.get_option(recorded));
   }

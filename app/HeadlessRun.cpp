@@ -6,7 +6,7 @@
 #include <chrono>
 #include <ostream>
 
-#include "app/Bot.h"
+#include "app/BotChoice.h"
 #include "app/GameSession.h"
 #include "app/HeadlessBackend.h"
 #include "app/RunWatch.h"
@@ -20,15 +20,15 @@ int HeadlessRun::Run(std::ostream& out) {
       options_, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
   platform::World& world = session.World();
 
-  Bot bot(world, *session.Input(), options_.steer, &out);
+  const std::unique_ptr<FrameBot> bot = ChooseBot(options_, world, *session.Input(), &out);
   RunWatch watch(world, options_.reliability, out);
   const int frames = options_.FramesToRun();
   const auto started = std::chrono::steady_clock::now();
   int ran = 0;
   while (ran < frames) {
-    bot.BeforeFrame();
+    bot->BeforeFrame();
     session.RunFrame(kFrameTime);
-    bot.AfterFrame();
+    bot->AfterFrame();
     ++ran;
     if (!watch.AfterFrame()) {
       break;

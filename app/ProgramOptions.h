@@ -36,6 +36,8 @@ struct ProgramOptions {
   std::optional<std::uint64_t> seed;
   Steer steer = Steer::None;
   bool debug = false;
+  // --bot: the bot that plays as a player (PlayerBot) instead of the --steer pattern.
+  bool bot = false;
   // --play-levels, --marks, --hold-after-save, --soak-report: for kill tests and soaks.
   ReliabilityOptions reliability;
   // --balance DIR: a folder here asks for the balance report instead of a game.

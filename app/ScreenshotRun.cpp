@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "app/Bot.h"
+#include "app/BotChoice.h"
 #include "app/DebugOverlay.h"
 #include "app/DrawSystem.h"
 #include "app/GameSession.h"
@@ -30,7 +30,7 @@ int ScreenshotRun::Run(std::ostream& out) {
   auto& draw = world.AddSystem<DrawSystem>(*backend, renderer, overlay.get());
 
   // Only the last frame is drawn: the ones before it only bring the scene to that moment.
-  Bot bot(world, *session.Input(), options_.steer, nullptr);
+  const std::unique_ptr<FrameBot> bot = ChooseBot(options_, world, *session.Input(), nullptr);
   const int frames = options_.FramesToRun();
   draw.enabled = false;
   for (int frame = 0; frame < frames; ++frame) {
@@ -38,9 +38,9 @@ int ScreenshotRun::Run(std::ostream& out) {
       draw.enabled = true;
       draw.RequestCapture();
     }
-    bot.BeforeFrame();
+    bot->BeforeFrame();
     session.RunFrame(kFrameTime);
-    bot.AfterFrame();
+    bot->AfterFrame();
   }
   const std::optional<Image> image = draw.TakeCapture();
   if (!image.has_value() || !image->WritePng(options_.screenshotFile)) {

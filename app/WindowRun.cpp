@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/AudioMixer.h"
+#include "app/BotChoice.h"
 #include "app/DebugOverlay.h"
 #include "app/DrawSystem.h"
 #include "app/GameSession.h"
@@ -55,6 +56,9 @@ int WindowRun::Run(std::ostream& err) {
     world.AddSystem<LevelWatcher>(options_.assetsFolder / "levels");
   }
 
+  // --bot: the demo, the bot playing in the window.
+  const std::unique_ptr<FrameBot> bot =
+      options_.bot ? ChooseBot(options_, world, *session.Input(), nullptr) : nullptr;
   int pacedRate = -1;  // the target frame rate the loop is pacing for; -1: the display's
   Clock::time_point last = Clock::now();
   while (backend->PumpEvents(router)) {
@@ -62,8 +66,14 @@ int WindowRun::Run(std::ostream& err) {
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - last;
     last = now;
+    if (bot) {
+      bot->BeforeFrame();
+    }
     if (!session.RunFrame(elapsed.count())) {
       break;
+    }
+    if (bot) {
+      bot->AfterFrame();
     }
     backend->Present();
     SaveScreenshot(draw);

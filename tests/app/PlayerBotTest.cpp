@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "app/BalanceJob.h"
+#include "app/BalancePlayer.h"
+#include "app/BalanceReport.h"
+#include "app/ProgramOptions.h"
+
+namespace app {
+namespace {
+
+std::optional<BalanceRow> PlayFresh(int level, std::uint64_t seed, const char* folder) {
+  ProgramOptions options;
+  options.assetsFolder = KORVANE_ASSETS_DIR;
+  const BalanceJob job{.save = SaveKind::Fresh,
+                       .run = 1,
+                       .firstLevel = level,
+                       .recorded = {.first = level, .last = level},
+                       .seed = seed};
+  std::optional<BalanceRow> played;
+  BalancePlayer::Play(job, options, testing::FreshFolder(folder),
+                      [&played](const std::optional<BalanceRow>& row) { played = row; });
+  return played;
+}
+
+TEST(PlayerBotTest, FinishesEveryLevelWithARowReachedAndPlaysASeedTheSameWayTwice) {
+  const int levels = BalanceReport::CountLevels(KORVANE_ASSETS_DIR);
+  ASSERT_GT(levels, 0);
+  for (int level = 1; level <= levels; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const std::optional<BalanceRow> first = PlayFresh(level, 11, "bot-first");
+    const std::optional<BalanceRow> second = PlayFresh(level, 11, "bot-second");
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(first->outcome, RunOutcome::Finished);
+    EXPECT_GE(first->rowReached, 0);
+    EXPECT_EQ(first->CsvLine(), second->CsvLine());
+  }
+}
+
+TEST(PlayerBotTest, AnotherSeedPlaysAnotherWay) {
+  std::vector<std::string> lines;
+  for (const std::uint64_t seed : {1, 2, 3, 4}) {
+    const std::optional<BalanceRow> row = PlayFresh(3, seed, "bot-seeds");
+    ASSERT_TRUE(row.has_value());
+    BalanceRow unseeded = *row;
+    unseeded.seed = 0;
+    lines.push_back(unseeded.CsvLine());
+  }
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [&](const std::string& line) { return line != lines.front(); }));
+}
+
+}  // namespace
+}  // namespace app
