@@ -64,7 +64,8 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
                          ->type_name("FILE");
   screenshot->excludes(headlessFlag);
   cli.add_option("--frames", frames,
-                 "Frames to run with --headless (default 600) or --screenshot (default 90)")
+                 "Frames to run with --headless (default 600) or --screenshot (default 90); with "
+                 "--replay, all the recording's by default")
       ->type_name("N")
       ->check(Decimal(1, kMostFrames));
   cli.add_option("--data-dir", options.dataFolder,
