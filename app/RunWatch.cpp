@@ -12,6 +12,7 @@
 #include "app/MarkOutput.h"
 #include "combat/WeaponController.h"
 #include "foundation/CORE.h"
+#include "level_objects/PillarGenerator.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/tween/TweenEngine.h"
 #include "player/PlayerControllerSM.h"
@@ -60,6 +61,28 @@ platform::PoolCounts PooledShots(platform::World& world) {
   return total;
 }
 
+template <class Visit>
+void VisitTree(platform::SceneObject& object, const Visit& visit) {
+  visit(object);
+  for (platform::Transform* child : object.transform.Children()) {
+    VisitTree(child->Owner(), visit);
+  }
+}
+
+// The pillar strips place a random number of pillars, so their share of a level's objects
+// changes with the random numbers a run has drawn before.
+int RandomPillars(platform::World& world) {
+  int pillars = 0;
+  const auto count = [&pillars](platform::SceneObject&) { ++pillars; };
+  for (Korvane::PillarGenerator* strip :
+       world.FindComponentsInScene<Korvane::PillarGenerator>(platform::Search::IncludeInactive)) {
+    for (platform::Transform* child : strip->Owner().transform.Children()) {
+      VisitTree(child->Owner(), count);
+    }
+  }
+  return pillars;
+}
+
 }  // namespace
 
 RunWatch::RunWatch(platform::World& world, const ReliabilityOptions& options, std::ostream& report)
@@ -91,13 +114,23 @@ void RunWatch::LevelLoaded(const Korvane::Main::LevelManager& level) {
   if (!options_.soakReport) {
     return;
   }
+  // Every object of the level before must be gone: count those still alive, then watch these.
+  const auto survivors = std::count_if(lastLevelObjects_.begin(), lastLevelObjects_.end(),
+                                       [](const auto& object) { return object.IsAlive(); });
+  lastLevelObjects_.clear();
+  const auto watch = [this](platform::SceneObject& object) {
+    lastLevelObjects_.emplace_back(object);
+  };
+  world_.ForEachRootObject([&watch](platform::SceneObject& root) { VisitTree(root, watch); });
   const platform::PoolCounts pooled = PooledShots(world_);
   fmt::print(report_,
-             "soak: level {} (layout {}) at frame {}: {} objects, {} tweens, pools {} made "
-             "{} out {} idle, resident {} KiB\n",
+             "soak: level {} (layout {}) at frame {}: {} objects ({} in the scene, {} random "
+             "pillars, {} left from the level before), {} tweens, pools {} made {} out {} idle, "
+             "resident {} KiB\n",
              level.currentLevel + 1, level.GetLevelIndex(level.SOCount), world_.Time().frameCount,
-             world_.ObjectCount(), platform::TweenEngine::Of(world_).ActiveCount(), pooled.created,
-             pooled.out, pooled.idle, ResidentKib());
+             world_.ObjectCount(), lastLevelObjects_.size(), RandomPillars(world_), survivors,
+             platform::TweenEngine::Of(world_).ActiveCount(), pooled.created, pooled.out,
+             pooled.idle, ResidentKib());
 }
 
 }  // namespace app
