@@ -135,6 +135,7 @@ GameSession::GameSession(const ProgramOptions& options, const ProgramServices& s
     recording_.recordedIn = ModeName(options.mode);
     recording_.seed = seed;
     recording_.steer = options.steer;
+    recording_.playerBot = options.bot;
     recording_.userRemote = UserRemoteValues(userRemote);
     recording_.remoteOverrides = options.remoteOverrides;
     // Before the game reads a file, so the digest is of what it read.

@@ -306,6 +306,7 @@ Json DocumentOf(const ReplayFile& replay) {
       {"recordedIn", replay.recordedIn},
       {"seed", replay.seed},
       {"steer", std::string(SteerName(replay.steer))},
+      {"playerBot", replay.playerBot},
       {"remote", Json{{"dataFolder", replay.userRemote}, {"commandLine", replay.remoteOverrides}}},
       {"saved", SavedValuesJson(replay.savedValues)},
       {"assets", Json{{"total", replay.assets.Total()}, {"files", std::move(assets)}}},
@@ -356,6 +357,11 @@ void ReadBody(const Json& document, ReplayFile& replay) {
   }
   replay.seed = seed.get<std::uint64_t>();
   replay.steer = ReadSteer(Member(document, "steer"));
+  const Json& playerBot = Member(document, "playerBot");
+  if (!playerBot.is_boolean()) {
+    Refuse("\"playerBot\" must be true or false");
+  }
+  replay.playerBot = playerBot.get<bool>();
   const Json& remote = Member(document, "remote");
   replay.userRemote = Assignments(Member(remote, "dataFolder"), "\"dataFolder\"");
   replay.remoteOverrides = Assignments(Member(remote, "commandLine"), "\"commandLine\"");

@@ -17,9 +17,9 @@ namespace app {
 
 // A recorded run: everything that made it what it was, so the same program on the same data
 // plays it again frame for frame. A JSON document (read through the game's one JSON reader),
-// described in docs/replays.md: the format and program versions, the seed, the steering of the
-// bot, the remote-config layers over the shipped defaults, the saved values the run found, the
-// digest of the assets folder, every frame (idle ones run-length encoded), the digest of the
+// described in docs/replays.md: the format and program versions, the seed, the bot and its
+// steering, the remote-config layers over the shipped defaults, the saved values the run found,
+// the digest of the assets folder, every frame (idle ones run-length encoded), the digest of the
 // run's end, and a checksum over all of it.
 class ReplayFile {
  public:
@@ -40,6 +40,8 @@ class ReplayFile {
   std::string recordedIn;
   std::uint64_t seed = 0;
   ProgramOptions::Steer steer = ProgramOptions::Steer::None;
+  // --bot: the bot that plays as a player rather than the steering pattern.
+  bool playerBot = false;
   // The data folder's remote_config.json as KEY=VALUE, then the --remote overrides.
   std::vector<std::string> userRemote;
   std::vector<std::string> remoteOverrides;

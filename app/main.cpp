@@ -16,8 +16,8 @@
 namespace {
 
 // Reads and checks the --replay file against the assets the run will read, then takes the
-// recording's seed, steering, remote overrides and length; empty when it can be played, else
-// why not.
+// recording's seed, bot and steering, remote overrides and length; empty when it can be played,
+// else why not.
 std::string PrepareReplay(app::ProgramOptions& options) {
   app::ReplayFile::Reading reading = app::ReplayFile::Read(options.replayFile);
   if (reading.replay == nullptr) {
@@ -36,6 +36,7 @@ std::string PrepareReplay(app::ProgramOptions& options) {
   options.frames = options.frames.value_or(static_cast<int>(frames));
   options.seed = replay.seed;
   options.steer = replay.steer;
+  options.bot = replay.playerBot;
   options.remoteOverrides = replay.remoteOverrides;
   options.replay = std::move(reading.replay);
   return {};
