@@ -45,7 +45,10 @@ std::string Wrapped(std::string_view message) {
     if (line.size() + (line.empty() ? 0 : 1) + word.size() > ReloadNotice::kLineLength) {
       lines.push_back(std::exchange(line, std::string(word)));
     } else {
-      line += (line.empty() ? "" : " ") + std::string(word);
+      if (!line.empty()) {
+        line += ' ';
+      }
+      line += word;
     }
   }
   if (!line.empty()) {
@@ -53,7 +56,10 @@ std::string Wrapped(std::string_view message) {
   }
   std::string text;
   for (std::size_t i = 0; i < lines.size() && i < ReloadNotice::kMostLines; ++i) {
-    text += (i == 0 ? "" : "\n") + lines[i];
+    if (i != 0) {
+      text += '\n';
+    }
+    text += lines[i];
   }
   if (lines.size() > ReloadNotice::kMostLines) {
     text += "...";
