@@ -184,8 +184,9 @@ TweenHandle TweenEngine::StartCustom(Object& target, Vec4 given, InlineFunction<
                                      InlineFunction<void(Vec4)> write, TweenDef def) {
   const std::uint32_t index =
       Allocate(&target, Property::Custom, Motion::Blend, given, std::move(def));
-  hooks_[index].read = std::move(read);
-  hooks_[index].write = std::move(write);
+  TweenHooks& hooks = *HooksOf(index);
+  hooks.read = std::move(read);
+  hooks.write = std::move(write);
   return HandleOf(index);
 }
 
@@ -198,7 +199,6 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
   } else {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
-    hooks_.emplace_back();
     // Every slot may end and come free in one update: keep room for all of them, growing only
     // when the slots do, so that ending tweens never allocates.
     if (free_.capacity() < slots_.capacity()) {
@@ -235,9 +235,12 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
   slot.startsAtValue = def.startsAtValue;
   slot.unscaled = def.unscaledTime;
   slot.hasUpdate = static_cast<bool>(def.onUpdate);
-  Hooks& hooks = hooks_[index];
-  hooks.onUpdate = std::move(def.onUpdate);
-  hooks.onComplete = std::move(def.onComplete);
+  if (slot.hasUpdate || def.onComplete || property == Property::Custom) {
+    slot.hooks = hooks_.Acquire() + 1;
+    TweenHooks& hooks = hooks_.At(slot.hooks - 1);
+    hooks.onUpdate = std::move(def.onUpdate);
+    hooks.onComplete = std::move(def.onComplete);
+  }
   ++active_;
   return index;
 }
@@ -374,9 +377,10 @@ void TweenEngine::Retire(std::uint32_t index) {
 
 void TweenEngine::Finish(std::uint32_t index) {
   Retire(index);
-  if (hooks_[index].onComplete) {
+  TweenHooks* hooks = HooksOf(index);
+  if (hooks != nullptr && hooks->onComplete) {
     // Moved out first: the callback may start tweens, and this slot is no longer its home.
-    TweenCallback done = std::move(hooks_[index].onComplete);
+    TweenCallback done = std::move(hooks->onComplete);
     GuardedCall("completion", [&] { done(); });
   }
 }
@@ -399,14 +403,12 @@ void TweenEngine::Release(std::uint32_t index) {
     Release(child);
   }
   Slot& slot = slots_[index];
+  if (slot.hooks != 0) {
+    hooks_.Release(slot.hooks - 1);
+  }
   const std::uint32_t generation = slot.generation;
   slot = Slot{};
   slot.generation = generation;
-  Hooks& hooks = hooks_[index];
-  hooks.onUpdate.Reset();
-  hooks.onComplete.Reset();
-  hooks.read.Reset();
-  hooks.write.Reset();
   free_.push_back(index);
 }
 
@@ -503,7 +505,7 @@ void TweenEngine::Present(std::uint32_t index, float position, bool finished) {
   const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
   Write(index, ValueAt(slot, leg.fraction));
   if (Same(index, generation) && slots_[index].hasUpdate) {
-    GuardedCall("update", [&] { hooks_[index].onUpdate(); });
+    GuardedCall("update", [&] { HooksOf(index)->onUpdate(); });
   }
 }
 
@@ -543,7 +545,7 @@ void TweenEngine::PresentSequence(std::uint32_t index, float position, bool fini
   }
   PassChildren(index, time, forward);
   if (SameRun(index, generation, birth) && slots_[index].hasUpdate) {
-    GuardedCall("update", [&] { hooks_[index].onUpdate(); });
+    GuardedCall("update", [&] { HooksOf(index)->onUpdate(); });
   }
 }
 
@@ -589,9 +591,10 @@ void TweenEngine::DriveChild(std::uint32_t child, float position) {
   const bool reachesEnd = shown >= total && s.elapsed < total;
   s.elapsed = shown;
   Present(child, shown, shown >= total);
-  if (reachesEnd && Same(child, generation) && hooks_[child].onComplete) {
+  TweenHooks* hooks = HooksOf(child);
+  if (reachesEnd && Same(child, generation) && hooks != nullptr && hooks->onComplete) {
     // In place: a placed tween completes again on every pass of a looping sequence.
-    GuardedCall("completion", [&] { hooks_[child].onComplete(); });
+    GuardedCall("completion", [&] { hooks->onComplete(); });
   }
 }
 
@@ -645,7 +648,7 @@ Vec4 TweenEngine::Read(std::uint32_t index) {
   const Slot& slot = slots_[index];
   if (slot.property == Property::Custom) {
     Vec4 value(0.0f);
-    GuardedCall("getter", [&] { value = hooks_[index].read(); });
+    GuardedCall("getter", [&] { value = HooksOf(index)->read(); });
     return value;
   }
   Object* target = slot.subject.Get();
@@ -682,7 +685,7 @@ void TweenEngine::Write(std::uint32_t index, const Vec4& value) {
     return;
   }
   if (slot.property == Property::Custom) {
-    GuardedCall("setter", [&] { hooks_[index].write(value); });
+    GuardedCall("setter", [&] { HooksOf(index)->write(value); });
     return;
   }
   Transform& transform = static_cast<SceneObject*>(target)->transform;
@@ -771,6 +774,11 @@ bool TweenEngine::Alive(const Slot& slot) {
 
 bool TweenEngine::Running(const Slot& slot) {
   return slot.state == State::Waiting || slot.state == State::Playing;
+}
+
+TweenHooks* TweenEngine::HooksOf(std::uint32_t index) {
+  const std::uint32_t entry = slots_[index].hooks;
+  return entry != 0 ? &hooks_.At(entry - 1) : nullptr;
 }
 
 float TweenEngine::Total(const Slot& slot) {

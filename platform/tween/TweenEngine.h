@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/math/Math.h"
 #include "platform/tween/TweenDef.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/tween/TweenHookPool.h"
 #include "platform/tween/TweenSequence.h"
 
 namespace platform {
@@ -33,8 +33,9 @@ class World;
 // from the next update on, so callbacks never run inside memory that is being replaced.
 //
 // Costs: slots live in one array with a free list; a steady frame allocates nothing. Starting a
-// tween allocates only while the slot array grows (and once per object for its first checked
-// reference). Killing by target, id or all scans every slot.
+// tween allocates only at a new peak of tweens at once, when the slot array or the hook pool
+// doubles (and once per object for its first checked reference). Killing by target, id or all
+// scans every slot.
 //
 // Accessor tweens are the way to animate anything else. A UI or render wrapper is a few lines:
 //   TweenHandle FadeImage(TweenEngine& tweens, Image& image, Color to, TweenDef def = {}) {
@@ -193,6 +194,7 @@ class TweenEngine : public WorldSystem {
     std::uint32_t lastChild = 0;
     std::uint32_t next = 0;
     std::uint32_t previous = 0;
+    std::uint32_t hooks = 0;  // entry in hooks_ + 1; 0: no callbacks and no accessors
     Property property = Property::None;
     Motion motion = Motion::Blend;
     Ease ease = kDefaultEase;
@@ -205,14 +207,6 @@ class TweenEngine : public WorldSystem {
     bool resolved = false;
     bool hasUpdate = false;
     bool rewinding = false;  // a restarted sequence: show its tweens at their starts first
-  };
-  // Cold data, in storage that never moves, so a callback can run in place while it starts
-  // tweens that grow the pool.
-  struct Hooks {
-    TweenCallback onUpdate;
-    TweenCallback onComplete;
-    InlineFunction<Vec4()> read;
-    InlineFunction<void(Vec4)> write;
   };
 
   TweenHandle StartPunch(SceneObject& object, Property property, const PunchDef& punch,
@@ -256,9 +250,11 @@ class TweenEngine : public WorldSystem {
   static bool Alive(const Slot& slot);
   static bool Running(const Slot& slot);
   static float Total(const Slot& slot);
+  // The slot's callbacks and accessors; null when it has none.
+  TweenHooks* HooksOf(std::uint32_t index);
 
   std::vector<Slot> slots_;
-  std::deque<Hooks> hooks_;
+  TweenHookPool hooks_;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> ended_;
   // Slots in the order their tweens were made: the update walks this, so of two tweens on one
