@@ -13,18 +13,8 @@ Vec3 Transform::LocalEuler() const {
   return EulerFromRotation(localRotation_);
 }
 
-void Transform::SetLocalPosition(Vec3 position) {
-  localPosition_ = position;
-  MarkStale();
-}
-
 void Transform::SetLocalRotation(Quat rotation) {
   localRotation_ = glm::normalize(rotation);
-  MarkStale();
-}
-
-void Transform::SetLocalScale(Vec3 scale) {
-  localScale_ = scale;
   MarkStale();
 }
 
@@ -206,11 +196,7 @@ void Transform::SetAsLastSibling() {
   SetSiblingIndex(static_cast<int>(SiblingList().size()));
 }
 
-void Transform::MarkStale() {
-  // The whole subtree, even below a node that is already stale: every version must move on
-  // so that mirrors of the placement (physics, drawing) notice.
-  ++version_;
-  stale_ = true;
+void Transform::MarkChildrenStale() {
   for (Transform* child : children_) {
     child->MarkStale();
   }
