@@ -1,9 +1,11 @@
 #include "platform/tween/TweenEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 #include "platform/core/SceneObject.h"
@@ -294,6 +296,7 @@ bool TweenEngine::Restart(TweenHandle tween) {
   // old run see that it started over.
   slot.birth = nextBirth_++;
   slot.elapsed = 0.0f;
+  slot.batched = false;
   if (slot.motion == Motion::Sequence) {
     RestartTimeline(index);
   }
@@ -360,6 +363,7 @@ void TweenEngine::Retire(std::uint32_t index) {
     return;
   }
   slot.state = State::Ended;
+  slot.batched = false;
   ++slot.generation;
   --active_;
   for (std::uint32_t link = slot.firstChild; link != 0; link = slots_[link - 1].next) {
@@ -435,15 +439,16 @@ void TweenEngine::Advance(float frameTime, float unscaledFrameTime) {
   // Tweens started by callbacks during this update wait for the next one.
   const std::uint64_t limit = nextBirth_;
   const std::size_t count = order_.size();
-  constexpr std::size_t kAhead = 8;
-  for (std::size_t k = 0; k < count; ++k) {
-    if (k + kAhead < count) {
-      // The targets sit all over the heap; asking for them early hides most of the wait.
-      const Slot& ahead = slots_[order_[k + kAhead]];
-      __builtin_prefetch(ahead.liveness);
-      __builtin_prefetch(ahead.placement);
+  for (std::size_t k = 0; k < count;) {
+    if (slots_[order_[k]].batched) {
+      const std::size_t next = AdvanceBatch(k, count, scaled, unscaled);
+      if (next != k) {
+        k = next;
+        continue;
+      }
     }
-    const std::uint32_t i = order_[k];
+    Prefetch(k + kPrefetchDistance, count);
+    const std::uint32_t i = order_[k++];
     const Slot& slot = slots_[i];
     if (!Running(slot) || slot.parent != 0 || slot.birth >= limit) {
       continue;
@@ -451,6 +456,71 @@ void TweenEngine::Advance(float frameTime, float unscaledFrameTime) {
     Step(i, slot.unscaled ? unscaled : scaled);
   }
   advancing_ = false;
+}
+
+void TweenEngine::Prefetch(std::size_t k, std::size_t count) const {
+  if (k < count) {
+    // The targets sit all over the heap; asking for them early hides most of the wait.
+    const Slot& ahead = slots_[order_[k]];
+    __builtin_prefetch(ahead.liveness);
+    __builtin_prefetch(ahead.placement);
+  }
+}
+
+std::size_t TweenEngine::AdvanceBatch(std::size_t from, std::size_t count, float scaled,
+                                      float unscaled) {
+  // Three passes over up to kBatch tweens: clocks, then the ease of all of them at once, then
+  // the writes in update order. Nothing runs between the passes but this engine's own
+  // arithmetic, so the result is that of stepping each in turn.
+  constexpr std::size_t kBatch = 64;
+  std::array<std::uint32_t, kBatch> members;
+  std::array<float, kBatch> progress;
+  std::array<float, kBatch> eased;
+  const Slot& first = slots_[order_[from]];
+  const Ease ease = first.ease;
+  const Property property = first.property;
+  const std::uint8_t axis = first.axis;
+  std::size_t k = from;
+  std::size_t n = 0;
+  for (; k < count && n < kBatch; ++k) {
+    Prefetch(k + kPrefetchDistance, count);
+    const std::uint32_t i = order_[k];
+    Slot& slot = slots_[i];
+    if (!slot.batched || slot.ease != ease || slot.property != property || slot.axis != axis) {
+      break;
+    }
+    if (!Alive(slot)) {
+      Retire(i);
+      continue;
+    }
+    const float elapsed = slot.elapsed + (slot.unscaled ? unscaled : scaled);
+    float position = elapsed - slot.delay;
+    if (slot.loops != kEndless && position >= Total(slot)) {
+      break;
+    }
+    slot.elapsed = elapsed;
+    if (slot.loops == kEndless) {
+      WrapCycle(slot, position);
+    }
+    progress[n] = LegAt(slot.duration, slot.loops, slot.loopMode, position, false).fraction;
+    members[n++] = i;
+  }
+  ApplyEase(ease, std::span(progress).first(n), eased);
+  if (property == Property::LocalPositionAxis) {
+    // The commonest by far (sways, slides, bobs): one number per tween.
+    for (std::size_t j = 0; j < n; ++j) {
+      const Slot& slot = slots_[members[j]];
+      Transform& transform = static_cast<SceneObject*>(slot.subject.Get())->transform;
+      const float value = slot.from.x + (slot.to.x - slot.from.x) * eased[j];
+      transform.SetLocalPosition(WithAxis(transform.LocalPosition(), axis, value));
+    }
+  } else {
+    for (std::size_t j = 0; j < n; ++j) {
+      const Slot& slot = slots_[members[j]];
+      Write(members[j], slot.from + (slot.to - slot.from) * eased[j]);
+    }
+  }
+  return k;
 }
 
 void TweenEngine::Step(std::uint32_t index, float delta) {
@@ -475,24 +545,35 @@ void TweenEngine::Step(std::uint32_t index, float delta) {
   float position = s.elapsed - s.delay;
   const bool finished = s.loops != kEndless && position >= Total(s);
   if (s.loops == kEndless) {
-    // Keep the clock of an endless tween within one cycle, so it never loses precision.
-    const int legs = s.loopMode == LoopMode::BackAndForth ? 2 : 1;
-    const float cycle = s.duration * static_cast<float>(legs);
-    if (cycle > 0.0f && position >= cycle) {
-      const float wraps = std::floor(position / cycle);
-      s.elapsed -= wraps * cycle;
-      position -= wraps * cycle;
-      if (s.motion == Motion::Sequence) {
-        // The leg shown last, counted from the new cycle (only its parity matters after a skip).
-        int& shown = s.params.timeline.legShown;
-        shown = wraps > 1.0f ? -legs : shown - legs;
-      }
+    const float wraps = WrapCycle(s, position);
+    if (wraps > 0.0f && s.motion == Motion::Sequence) {
+      // The leg shown last, counted from the new cycle (only its parity matters after a skip).
+      const int legs = s.loopMode == LoopMode::BackAndForth ? 2 : 1;
+      int& shown = s.params.timeline.legShown;
+      shown = wraps > 1.0f ? -legs : shown - legs;
     }
   }
   Present(index, position, finished);
-  if (finished && SameRun(index, generation, birth)) {
-    Finish(index);
+  if (!SameRun(index, generation, birth)) {
+    return;
   }
+  if (finished) {
+    Finish(index);
+  } else {
+    slots_[index].batched = Batchable(slots_[index]);
+  }
+}
+
+float TweenEngine::WrapCycle(Slot& slot, float& position) {
+  const int legs = slot.loopMode == LoopMode::BackAndForth ? 2 : 1;
+  const float cycle = slot.duration * static_cast<float>(legs);
+  if (!(cycle > 0.0f && position >= cycle)) {
+    return 0.0f;
+  }
+  const float wraps = std::floor(position / cycle);
+  slot.elapsed -= wraps * cycle;
+  position -= wraps * cycle;
+  return wraps;
 }
 
 void TweenEngine::Present(std::uint32_t index, float position, bool finished) {
@@ -770,6 +851,11 @@ bool TweenEngine::SameRun(std::uint32_t index, std::uint32_t generation,
 bool TweenEngine::Alive(const Slot& slot) {
   return (!slot.subject.IsHeld() || slot.subject.IsAlive()) &&
          (!slot.owner.IsHeld() || slot.owner.IsAlive());
+}
+
+bool TweenEngine::Batchable(const Slot& slot) {
+  return slot.state == State::Playing && slot.parent == 0 && slot.motion == Motion::Blend &&
+         slot.property != Property::Custom && slot.property != Property::None && !slot.hasUpdate;
 }
 
 bool TweenEngine::Running(const Slot& slot) {

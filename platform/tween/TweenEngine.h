@@ -207,6 +207,10 @@ class TweenEngine : public WorldSystem {
     bool resolved = false;
     bool hasUpdate = false;
     bool rewinding = false;  // a restarted sequence: show its tweens at their starts first
+    // Advanced by the batch loop (see AdvanceBatch) from its next update on: a playing blend of
+    // a transform value with no update callback, on its own, past its delay. Anything that
+    // ends or restarts the tween clears it.
+    bool batched = false;
   };
 
   TweenHandle StartPunch(SceneObject& object, Property property, const PunchDef& punch,
@@ -228,6 +232,12 @@ class TweenEngine : public WorldSystem {
   template <class Match>
   int KillMatching(KillMode mode, Match matches);
 
+  // Advances the run of batched tweens of one ease and one value that starts at order_[from], up
+  // to the first that is not batched, differs in either or ends in this update; returns where
+  // the run stopped (`from` itself when its first tween ends now: the ordinary step ends it).
+  std::size_t AdvanceBatch(std::size_t from, std::size_t count, float scaled, float unscaled);
+  // Asks the cache early for the target and liveness of the tween at order_[k], if any.
+  void Prefetch(std::size_t k, std::size_t count) const;
   void Step(std::uint32_t index, float delta);
   void Present(std::uint32_t index, float position, bool finished);
   void PresentSequence(std::uint32_t index, float position, bool finished);
@@ -248,10 +258,16 @@ class TweenEngine : public WorldSystem {
   // Same tween and not restarted since `birth` was read: a restart gives it a new birth.
   bool SameRun(std::uint32_t index, std::uint32_t generation, std::uint64_t birth) const;
   static bool Alive(const Slot& slot);
+  static bool Batchable(const Slot& slot);
+  // Keeps the clock of an endless tween within one cycle, so it never loses precision: moves
+  // the slot's elapsed time and `position` back by whole cycles; how many it took off.
+  static float WrapCycle(Slot& slot, float& position);
   static bool Running(const Slot& slot);
   static float Total(const Slot& slot);
   // The slot's callbacks and accessors; null when it has none.
   TweenHooks* HooksOf(std::uint32_t index);
+
+  static constexpr std::size_t kPrefetchDistance = 8;
 
   std::vector<Slot> slots_;
   TweenHookPool hooks_;
