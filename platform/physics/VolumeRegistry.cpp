@@ -90,6 +90,7 @@ void VolumeRegistry::Add(VolumeCollider& collider) {
   slot.collider = &collider;
   slot.layer = collider.Owner().Layer();
   slot.scale = transform.LossyScale();
+  slot.basis = glm::mat3(transform.LocalToWorld());
   slot.seenVersion = transform.PlacementVersion();
   collider.slot_ = static_cast<std::int32_t>(id);
   BuildShape(slot);
@@ -307,6 +308,7 @@ void VolumeRegistry::ApplyMotion(VolumeSlot& slot, Motion motion, RigidBody* bod
   object.setInterpolationWorldTransform(pose);
   slot.lastPosition = FromBullet(pose.getOrigin());
   slot.velocity = Vec3(0.0f);
+  slot.placed = false;
   Insert(slot);
 }
 
@@ -382,10 +384,14 @@ void VolumeRegistry::Push(float step) {
       slot.seenVersion = version;
       Place(slot, forQuery);
     }
-    if (!forQuery && slot.motion == Motion::Kinematic) {
+    // A kinematic body that was not placed since the last step stands where that step found
+    // it: its velocity is zero, and stays so once it reads zero.
+    if (!forQuery && slot.motion == Motion::Kinematic &&
+        (slot.placed || slot.velocity != Vec3(0.0f))) {
       const Vec3 position = FromBullet(slot.object->getWorldTransform().getOrigin());
       slot.velocity = (position - slot.lastPosition) / step;
       slot.lastPosition = position;
+      slot.placed = false;
     }
   }
   if (!forQuery) {
@@ -396,11 +402,16 @@ void VolumeRegistry::Push(float step) {
 }
 
 void VolumeRegistry::Place(VolumeSlot& slot, bool forQuery) {
-  const Vec3 scale = slot.collider->Owner().transform.LossyScale();
-  if (!Approximately(scale, slot.scale, 1e-6f)) {
-    slot.scale = scale;
-    Reshape(*slot.collider);
-    return;
+  const Transform& transform = slot.collider->Owner().transform;
+  const glm::mat3 basis(transform.LocalToWorld());
+  if (basis != slot.basis) {
+    slot.basis = basis;
+    const Vec3 scale = transform.LossyScale();
+    if (!Approximately(scale, slot.scale, 1e-6f)) {
+      slot.scale = scale;
+      Reshape(*slot.collider);
+      return;
+    }
   }
   btRigidBody& object = *slot.object;
   const btTransform pose = PoseOf(slot);
@@ -410,7 +421,8 @@ void VolumeRegistry::Place(VolumeSlot& slot, bool forQuery) {
       object.setInterpolationWorldTransform(pose);
       break;
     case Motion::Kinematic:
-      break;  // the step measures its motion from the previous pose
+      slot.placed = true;  // the step measures its motion from the previous pose
+      break;
     case Motion::Dynamic:
       object.setInterpolationWorldTransform(pose);
       object.activate(true);

@@ -29,9 +29,13 @@ struct VolumeSlot {
   int layer = 0;
   std::uint32_t seenVersion = 0;  // the transform's placement version last mirrored
   Vec3 scale{1.0f};               // the object's world scale the shape was built for
-  Vec3 lastPosition{0.0f};        // kinematic: where the last step found it
-  Vec3 velocity{0.0f};  // kinematic: measured over the last step; dynamic: as the step began
+  // The world basis (rotation and scale) when the scale was last checked: while it stays the
+  // same, so does the scale, and a move needs no new check.
+  glm::mat3 basis{1.0f};
+  Vec3 lastPosition{0.0f};  // kinematic: where the last step found it
+  Vec3 velocity{0.0f};      // kinematic: measured over the last step; dynamic: as the step began
   bool inScene = false;
+  bool placed = false;  // kinematic: moved since the last step measured its velocity
 };
 
 // The colliders in the physics world and their Bullet bodies: joining and leaving, rigid-body
