@@ -296,7 +296,7 @@ bool TweenEngine::Restart(TweenHandle tween) {
   // old run see that it started over.
   slot.birth = nextBirth_++;
   slot.elapsed = 0.0f;
-  slot.batched = false;
+  slot.batch = 0;
   if (slot.motion == Motion::Sequence) {
     RestartTimeline(index);
   }
@@ -363,7 +363,7 @@ void TweenEngine::Retire(std::uint32_t index) {
     return;
   }
   slot.state = State::Ended;
-  slot.batched = false;
+  slot.batch = 0;
   ++slot.generation;
   --active_;
   for (std::uint32_t link = slot.firstChild; link != 0; link = slots_[link - 1].next) {
@@ -440,7 +440,7 @@ void TweenEngine::Advance(float frameTime, float unscaledFrameTime) {
   const std::uint64_t limit = nextBirth_;
   const std::size_t count = order_.size();
   for (std::size_t k = 0; k < count;) {
-    if (slots_[order_[k]].batched) {
+    if (slots_[order_[k]].batch != 0) {
       const std::size_t next = AdvanceBatch(k, count, scaled, unscaled);
       if (next != k) {
         k = next;
@@ -472,55 +472,88 @@ std::size_t TweenEngine::AdvanceBatch(std::size_t from, std::size_t count, float
   // Three passes over up to kBatch tweens: clocks, then the ease of all of them at once, then
   // the writes in update order. Nothing runs between the passes but this engine's own
   // arithmetic, so the result is that of stepping each in turn.
-  constexpr std::size_t kBatch = 64;
-  std::array<std::uint32_t, kBatch> members;
-  std::array<float, kBatch> progress;
-  std::array<float, kBatch> eased;
   const Slot& first = slots_[order_[from]];
   const Ease ease = first.ease;
   const Property property = first.property;
   const std::uint8_t axis = first.axis;
+  const float delta = first.unscaled ? unscaled : scaled;
+  Batch batch;
+  std::size_t next = from;
+  if (first.loops != kEndless) {
+    next = GatherBatch<LoopShape::Counted>(from, count, delta, batch);
+  } else if (first.loopMode == LoopMode::BackAndForth) {
+    next = GatherBatch<LoopShape::EndlessBackAndForth>(from, count, delta, batch);
+  } else {
+    next = GatherBatch<LoopShape::EndlessRestart>(from, count, delta, batch);
+  }
+  ApplyEase(ease, std::span(batch.progress).first(batch.size), batch.eased);
+  WriteBatch(batch, property, axis);
+  return next;
+}
+
+template <TweenEngine::LoopShape kShape>
+std::size_t TweenEngine::GatherBatch(std::size_t from, std::size_t count, float delta,
+                                     Batch& batch) {
+  constexpr bool kCounted = kShape == LoopShape::Counted;
+  constexpr LoopMode kMode =
+      kShape == LoopShape::EndlessBackAndForth ? LoopMode::BackAndForth : LoopMode::Restart;
+  const std::uint32_t key = slots_[order_[from]].batch;
   std::size_t k = from;
-  std::size_t n = 0;
-  for (; k < count && n < kBatch; ++k) {
+  for (; k < count && batch.size < kBatch; ++k) {
     Prefetch(k + kPrefetchDistance, count);
     const std::uint32_t i = order_[k];
     Slot& slot = slots_[i];
-    if (!slot.batched || slot.ease != ease || slot.property != property || slot.axis != axis) {
+    if (slot.batch != key) {
       break;
     }
     if (!Alive(slot)) {
       Retire(i);
       continue;
     }
-    const float elapsed = slot.elapsed + (slot.unscaled ? unscaled : scaled);
+    const float elapsed = slot.elapsed + delta;
     float position = elapsed - slot.delay;
-    if (slot.loops != kEndless && position >= Total(slot)) {
+    if (kCounted && position >= Total(slot)) {
       break;
     }
     slot.elapsed = elapsed;
-    if (slot.loops == kEndless) {
-      WrapCycle(slot, position);
+    if constexpr (!kCounted) {
+      WrapCycle(slot, position, kMode == LoopMode::BackAndForth ? 2 : 1);
     }
-    progress[n] = LegAt(slot.duration, slot.loops, slot.loopMode, position, false).fraction;
-    members[n++] = i;
-  }
-  ApplyEase(ease, std::span(progress).first(n), eased);
-  if (property == Property::LocalPositionAxis) {
-    // The commonest by far (sways, slides, bobs): one number per tween.
-    for (std::size_t j = 0; j < n; ++j) {
-      const Slot& slot = slots_[members[j]];
-      Transform& transform = static_cast<SceneObject*>(slot.subject.Get())->transform;
-      const float value = slot.from.x + (slot.to.x - slot.from.x) * eased[j];
-      transform.SetLocalPosition(WithAxis(transform.LocalPosition(), axis, value));
-    }
-  } else {
-    for (std::size_t j = 0; j < n; ++j) {
-      const Slot& slot = slots_[members[j]];
-      Write(members[j], slot.from + (slot.to - slot.from) * eased[j]);
-    }
+    const Leg leg = kCounted ? LegAt(slot.duration, slot.loops, slot.loopMode, position, false)
+                             : LegAt(slot.duration, kEndless, kMode, position, false);
+    const std::size_t j = batch.size++;
+    batch.progress[j] = leg.fraction;
+    batch.members[j] = i;
+    batch.targets[j] = &static_cast<SceneObject*>(slot.subject.Get())->transform;
   }
   return k;
+}
+
+void TweenEngine::WriteBatch(const Batch& batch, Property property, std::uint8_t axis) {
+  if (property != Property::LocalPositionAxis) {
+    for (std::size_t j = 0; j < batch.size; ++j) {
+      const Slot& slot = slots_[batch.members[j]];
+      Write(batch.members[j], slot.from + (slot.to - slot.from) * batch.eased[j]);
+    }
+    return;
+  }
+  // The commonest by far (sways, slides, bobs): one number per tween.
+  const auto write = [&](auto place) {
+    for (std::size_t j = 0; j < batch.size; ++j) {
+      const Slot& slot = slots_[batch.members[j]];
+      Transform& transform = *batch.targets[j];
+      Vec3 position = transform.LocalPosition();
+      place(position) = slot.from.x + (slot.to.x - slot.from.x) * batch.eased[j];
+      transform.SetLocalPosition(position);
+    }
+  };
+  if (axis == 0) {
+    write([](Vec3& v) -> float& { return v.x; });
+  } else if (axis == 1) {
+    write([](Vec3& v) -> float& { return v.y; });
+  } else {
+    write([](Vec3& v) -> float& { return v.z; });
+  }
 }
 
 void TweenEngine::Step(std::uint32_t index, float delta) {
@@ -545,10 +578,10 @@ void TweenEngine::Step(std::uint32_t index, float delta) {
   float position = s.elapsed - s.delay;
   const bool finished = s.loops != kEndless && position >= Total(s);
   if (s.loops == kEndless) {
-    const float wraps = WrapCycle(s, position);
+    const int legs = s.loopMode == LoopMode::BackAndForth ? 2 : 1;
+    const float wraps = WrapCycle(s, position, legs);
     if (wraps > 0.0f && s.motion == Motion::Sequence) {
       // The leg shown last, counted from the new cycle (only its parity matters after a skip).
-      const int legs = s.loopMode == LoopMode::BackAndForth ? 2 : 1;
       int& shown = s.params.timeline.legShown;
       shown = wraps > 1.0f ? -legs : shown - legs;
     }
@@ -560,12 +593,11 @@ void TweenEngine::Step(std::uint32_t index, float delta) {
   if (finished) {
     Finish(index);
   } else {
-    slots_[index].batched = Batchable(slots_[index]);
+    slots_[index].batch = BatchKeyOf(slots_[index]);
   }
 }
 
-float TweenEngine::WrapCycle(Slot& slot, float& position) {
-  const int legs = slot.loopMode == LoopMode::BackAndForth ? 2 : 1;
+float TweenEngine::WrapCycle(Slot& slot, float& position, int legs) {
   const float cycle = slot.duration * static_cast<float>(legs);
   if (!(cycle > 0.0f && position >= cycle)) {
     return 0.0f;
@@ -853,9 +885,20 @@ bool TweenEngine::Alive(const Slot& slot) {
          (!slot.owner.IsHeld() || slot.owner.IsAlive());
 }
 
-bool TweenEngine::Batchable(const Slot& slot) {
-  return slot.state == State::Playing && slot.parent == 0 && slot.motion == Motion::Blend &&
-         slot.property != Property::Custom && slot.property != Property::None && !slot.hasUpdate;
+std::uint32_t TweenEngine::BatchKeyOf(const Slot& slot) {
+  if (slot.state != State::Playing || slot.parent != 0 || slot.motion != Motion::Blend ||
+      slot.property == Property::Custom || slot.property == Property::None || slot.hasUpdate) {
+    return 0;
+  }
+  LoopShape shape = LoopShape::Counted;
+  if (slot.loops == kEndless) {
+    shape = slot.loopMode == LoopMode::BackAndForth ? LoopShape::EndlessBackAndForth
+                                                    : LoopShape::EndlessRestart;
+  }
+  // Byte by byte, with a set top bit so that no key is 0.
+  return 0x80000000u | static_cast<std::uint32_t>(slot.ease) |
+         static_cast<std::uint32_t>(slot.property) << 8 | std::uint32_t{slot.axis} << 12 |
+         static_cast<std::uint32_t>(shape) << 16 | std::uint32_t{slot.unscaled} << 24;
 }
 
 bool TweenEngine::Running(const Slot& slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace platform {
 
 class SceneObject;
+class Transform;
 class World;
 
 // The world's tweens: values that move over time toward an end value, all advanced once per
@@ -207,10 +209,10 @@ class TweenEngine : public WorldSystem {
     bool resolved = false;
     bool hasUpdate = false;
     bool rewinding = false;  // a restarted sequence: show its tweens at their starts first
-    // Advanced by the batch loop (see AdvanceBatch) from its next update on: a playing blend of
-    // a transform value with no update callback, on its own, past its delay. Anything that
-    // ends or restarts the tween clears it.
-    bool batched = false;
+    // Not 0: advanced by the batch loop from its next update on (a playing blend of a
+    // transform value with no update callback, on its own, past its delay), in runs of tweens
+    // with the same key (see BatchKeyOf). Anything that ends or restarts the tween clears it.
+    std::uint32_t batch = 0;
   };
 
   TweenHandle StartPunch(SceneObject& object, Property property, const PunchDef& punch,
@@ -232,10 +234,26 @@ class TweenEngine : public WorldSystem {
   template <class Match>
   int KillMatching(KillMode mode, Match matches);
 
-  // Advances the run of batched tweens of one ease and one value that starts at order_[from], up
-  // to the first that is not batched, differs in either or ends in this update; returns where
-  // the run stopped (`from` itself when its first tween ends now: the ordinary step ends it).
+  // The loops of a batched tween, as far as its arithmetic depends on them.
+  enum class LoopShape : std::uint8_t { Counted, EndlessRestart, EndlessBackAndForth };
+  // Up to kBatch tweens of one batch key from a run.
+  static constexpr std::size_t kBatch = 64;
+  struct Batch {
+    std::array<std::uint32_t, kBatch> members;
+    std::array<float, kBatch> progress;
+    std::array<float, kBatch> eased;
+    std::array<Transform*, kBatch> targets;
+    std::size_t size = 0;
+  };
+
+  // Advances the run of batched tweens with one key that starts at order_[from], up to the
+  // first that is not batched, has another key or ends in this update; returns where the run
+  // stopped (`from` itself when its first tween ends now: the ordinary step ends it).
   std::size_t AdvanceBatch(std::size_t from, std::size_t count, float scaled, float unscaled);
+  // The clocks of the run: fills `batch` and returns where it stopped.
+  template <LoopShape kShape>
+  std::size_t GatherBatch(std::size_t from, std::size_t count, float delta, Batch& batch);
+  void WriteBatch(const Batch& batch, Property property, std::uint8_t axis);
   // Asks the cache early for the target and liveness of the tween at order_[k], if any.
   void Prefetch(std::size_t k, std::size_t count) const;
   void Step(std::uint32_t index, float delta);
@@ -258,10 +276,12 @@ class TweenEngine : public WorldSystem {
   // Same tween and not restarted since `birth` was read: a restart gives it a new birth.
   bool SameRun(std::uint32_t index, std::uint32_t generation, std::uint64_t birth) const;
   static bool Alive(const Slot& slot);
-  static bool Batchable(const Slot& slot);
-  // Keeps the clock of an endless tween within one cycle, so it never loses precision: moves
-  // the slot's elapsed time and `position` back by whole cycles; how many it took off.
-  static float WrapCycle(Slot& slot, float& position);
+  // 0 when the slot cannot be batched; otherwise its ease, value, loop shape and time.
+  static std::uint32_t BatchKeyOf(const Slot& slot);
+  // Keeps the clock of an endless tween of `legs` legs a cycle within one cycle, so it never
+  // loses precision: moves the slot's elapsed time and `position` back by whole cycles; how
+  // many it took off.
+  static float WrapCycle(Slot& slot, float& position, int legs);
   static bool Running(const Slot& slot);
   static float Total(const Slot& slot);
   // The slot's callbacks and accessors; null when it has none.
