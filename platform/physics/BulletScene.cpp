@@ -49,7 +49,9 @@ bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
 BulletScene::BulletScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      // A moving proxy's broadphase box reaches four of its half sizes ahead, so it is not
+      // re-inserted (with a search for new pairs) at every step.
+      broadphase_(std::make_unique<LayeredBroadphase>(4.0f)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<MovedBoundsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                 configuration_.get())) {
@@ -59,9 +61,6 @@ BulletScene::BulletScene()
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                            &boxSphere_);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-  // Stretch a moving proxy's broadphase box four moves ahead, so it is not re-inserted (with a
-  // tree search for new pairs) at every step: at 1,000 moving triggers this halves a step.
-  broadphase_->setVelocityPrediction(4.0f);
   world_->setGravity(ToBullet(gravity_));
 }
 
