@@ -212,12 +212,6 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
   order_.push_back(index);
   Slot& slot = slots_[index];
   slot.subject = subject;
-  if (subject != nullptr) {
-    slot.liveness = subject->AcquireLiveness();
-    slot.placement = property == Property::Custom
-                         ? static_cast<const void*>(subject)
-                         : static_cast<const void*>(&static_cast<SceneObject*>(subject)->transform);
-  }
   slot.owner = def.owner;
   slot.to = given;
   slot.duration = NonNegative(def.duration);
@@ -447,7 +441,6 @@ void TweenEngine::Advance(float frameTime, float unscaledFrameTime) {
         continue;
       }
     }
-    Prefetch(k + kPrefetchDistance, count);
     const std::uint32_t i = order_[k++];
     const Slot& slot = slots_[i];
     if (!Running(slot) || slot.parent != 0 || slot.birth >= limit) {
@@ -456,15 +449,6 @@ void TweenEngine::Advance(float frameTime, float unscaledFrameTime) {
     Step(i, slot.unscaled ? unscaled : scaled);
   }
   advancing_ = false;
-}
-
-void TweenEngine::Prefetch(std::size_t k, std::size_t count) const {
-  if (k < count) {
-    // The targets sit all over the heap; asking for them early hides most of the wait.
-    const Slot& ahead = slots_[order_[k]];
-    __builtin_prefetch(ahead.liveness);
-    __builtin_prefetch(ahead.placement);
-  }
 }
 
 std::size_t TweenEngine::AdvanceBatch(std::size_t from, std::size_t count, float scaled,
@@ -500,7 +484,6 @@ std::size_t TweenEngine::GatherBatch(std::size_t from, std::size_t count, float 
   const std::uint32_t key = slots_[order_[from]].batch;
   std::size_t k = from;
   for (; k < count && batch.size < kBatch; ++k) {
-    Prefetch(k + kPrefetchDistance, count);
     const std::uint32_t i = order_[k];
     Slot& slot = slots_[i];
     if (slot.batch != key) {

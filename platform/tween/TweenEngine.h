@@ -175,10 +175,6 @@ class TweenEngine : public WorldSystem {
   struct Slot {
     Ref<Object> subject;
     Ref<Object> owner;
-    // Addresses the update touches, fetched into the cache a few slots ahead; never read
-    // through (subject keeps both blocks allocated while the slot holds it).
-    const void* liveness = nullptr;
-    const void* placement = nullptr;
     Vec4 from{0.0f};
     Vec4 to{0.0f};  // the given value until the start resolves it; quaternions as x, y, z, w
     float duration = 0.0f;  // a sequence: the length of its timeline
@@ -254,8 +250,6 @@ class TweenEngine : public WorldSystem {
   template <LoopShape kShape>
   std::size_t GatherBatch(std::size_t from, std::size_t count, float delta, Batch& batch);
   void WriteBatch(const Batch& batch, Property property, std::uint8_t axis);
-  // Asks the cache early for the target and liveness of the tween at order_[k], if any.
-  void Prefetch(std::size_t k, std::size_t count) const;
   void Step(std::uint32_t index, float delta);
   void Present(std::uint32_t index, float position, bool finished);
   void PresentSequence(std::uint32_t index, float position, bool finished);
@@ -286,8 +280,6 @@ class TweenEngine : public WorldSystem {
   static float Total(const Slot& slot);
   // The slot's callbacks and accessors; null when it has none.
   TweenHooks* HooksOf(std::uint32_t index);
-
-  static constexpr std::size_t kPrefetchDistance = 8;
 
   std::vector<Slot> slots_;
   TweenHookPool hooks_;
