@@ -1,7 +1,6 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 
 #include "platform/core/SceneObject.h"
@@ -206,8 +205,13 @@ void Transform::Refresh() const {
   if (!stale_) {
     return;
   }
-  const Mat4 local = glm::scale(
-      glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_), localScale_);
+  // Translation, rotation and scale composed column by column: the same matrix as their
+  // product, without multiplying by the zeros of the translation.
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1.0f);
   if (parent_ == nullptr) {
     localToWorld_ = local;
     worldRotation_ = localRotation_;
