@@ -88,6 +88,7 @@ void VolumeRegistry::Add(VolumeCollider& collider) {
   VolumeSlot& slot = slots_[id];
   const Transform& transform = collider.Owner().transform;
   slot.collider = &collider;
+  slot.owner = &collider.Owner();
   slot.layer = collider.Owner().Layer();
   slot.scale = transform.LossyScale();
   slot.basis = glm::mat3(transform.LocalToWorld());
@@ -351,9 +352,10 @@ void VolumeRegistry::LayersChanged() {
 // ---------------------------------------------------------------------------------------------
 // Placements
 
-btTransform VolumeRegistry::PoseOf(const VolumeSlot& slot) const {
-  const Transform& transform = slot.collider->Owner().transform;
-  return btTransform(ToBullet(transform.Rotation()),
+btTransform VolumeRegistry::PoseOf(VolumeSlot& slot) const {
+  const Transform& transform = slot.owner->transform;
+  slot.poseRotation = transform.Rotation();
+  return btTransform(ToBullet(slot.poseRotation),
                      ToBullet(transform.PointToWorld(slot.collider->Center())));
 }
 
@@ -370,10 +372,10 @@ void VolumeRegistry::Push(float step) {
     boundsStale_ = false;
   }
   for (VolumeSlot& slot : slots_) {
-    if (slot.collider == nullptr) {
+    if (slot.owner == nullptr) {
       continue;
     }
-    const SceneObject& owner = slot.collider->Owner();
+    const SceneObject& owner = *slot.owner;
     if (owner.Layer() != slot.layer) {
       slot.layer = owner.Layer();
       Extract(slot);
@@ -402,7 +404,7 @@ void VolumeRegistry::Push(float step) {
 }
 
 void VolumeRegistry::Place(VolumeSlot& slot, bool forQuery) {
-  const Transform& transform = slot.collider->Owner().transform;
+  const Transform& transform = slot.owner->transform;
   const glm::mat3 basis(transform.LocalToWorld());
   if (basis != slot.basis) {
     slot.basis = basis;
@@ -414,17 +416,20 @@ void VolumeRegistry::Place(VolumeSlot& slot, bool forQuery) {
     }
   }
   btRigidBody& object = *slot.object;
-  const btTransform pose = PoseOf(slot);
-  object.setWorldTransform(pose);
+  if (slot.motion != Motion::Dynamic && transform.Rotation() == slot.poseRotation) {
+    object.getWorldTransform().setOrigin(ToBullet(transform.PointToWorld(slot.collider->Center())));
+  } else {
+    object.setWorldTransform(PoseOf(slot));
+  }
   switch (slot.motion) {
     case Motion::Fixed:
-      object.setInterpolationWorldTransform(pose);
+      object.setInterpolationWorldTransform(object.getWorldTransform());
       break;
     case Motion::Kinematic:
       slot.placed = true;  // the step measures its motion from the previous pose
       break;
     case Motion::Dynamic:
-      object.setInterpolationWorldTransform(pose);
+      object.setInterpolationWorldTransform(object.getWorldTransform());
       object.activate(true);
       break;
   }
