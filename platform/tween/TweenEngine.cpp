@@ -481,15 +481,22 @@ std::size_t TweenEngine::GatherBatch(std::size_t from, std::size_t count, float 
   constexpr bool kCounted = kShape == LoopShape::Counted;
   constexpr LoopMode kMode =
       kShape == LoopShape::EndlessBackAndForth ? LoopMode::BackAndForth : LoopMode::Restart;
-  const std::uint32_t key = slots_[order_[from]].batch;
+  // Through plain pointers: the stores below could alias the vectors' own, which the compiler
+  // would then load again at every tween.
+  Slot* const slots = slots_.data();
+  const std::uint32_t* const order = order_.data();
+  const std::uint32_t key = slots[order[from]].batch;
   std::size_t k = from;
-  for (; k < count && batch.size < kBatch; ++k) {
-    const std::uint32_t i = order_[k];
-    Slot& slot = slots_[i];
+  std::size_t n = 0;
+  for (; k < count && n < kBatch; ++k) {
+    const std::uint32_t i = order[k];
+    Slot& slot = slots[i];
     if (slot.batch != key) {
       break;
     }
-    if (!Alive(slot)) {
+    // A batched tween moves a transform, so it always holds its subject.
+    Object* subject = slot.subject.Get();
+    if (subject == nullptr || (slot.owner.IsHeld() && !slot.owner.IsAlive())) {
       Retire(i);
       continue;
     }
@@ -504,38 +511,40 @@ std::size_t TweenEngine::GatherBatch(std::size_t from, std::size_t count, float 
     }
     const Leg leg = kCounted ? LegAt(slot.duration, slot.loops, slot.loopMode, position, false)
                              : LegAt(slot.duration, kEndless, kMode, position, false);
-    const std::size_t j = batch.size++;
-    batch.progress[j] = leg.fraction;
-    batch.members[j] = i;
-    batch.targets[j] = &static_cast<SceneObject*>(slot.subject.Get())->transform;
+    batch.progress[n] = leg.fraction;
+    batch.members[n] = i;
+    batch.targets[n] = &static_cast<SceneObject*>(subject)->transform;
+    ++n;
   }
+  batch.size = n;
   return k;
 }
 
 void TweenEngine::WriteBatch(const Batch& batch, Property property, std::uint8_t axis) {
+  const std::size_t n = batch.size;
   if (property != Property::LocalPositionAxis) {
-    for (std::size_t j = 0; j < batch.size; ++j) {
+    for (std::size_t j = 0; j < n; ++j) {
       const Slot& slot = slots_[batch.members[j]];
       Write(batch.members[j], slot.from + (slot.to - slot.from) * batch.eased[j]);
     }
     return;
   }
   // The commonest by far (sways, slides, bobs): one number per tween.
-  const auto write = [&](auto place) {
-    for (std::size_t j = 0; j < batch.size; ++j) {
-      const Slot& slot = slots_[batch.members[j]];
+  const Slot* const slots = slots_.data();
+  const auto write = [&](auto withValue) {
+    for (std::size_t j = 0; j < n; ++j) {
+      const Slot& slot = slots[batch.members[j]];
       Transform& transform = *batch.targets[j];
-      Vec3 position = transform.LocalPosition();
-      place(position) = slot.from.x + (slot.to.x - slot.from.x) * batch.eased[j];
-      transform.SetLocalPosition(position);
+      const float value = slot.from.x + (slot.to.x - slot.from.x) * batch.eased[j];
+      transform.SetLocalPosition(withValue(transform.LocalPosition(), value));
     }
   };
   if (axis == 0) {
-    write([](Vec3& v) -> float& { return v.x; });
+    write([](Vec3 v, float x) { return Vec3(x, v.y, v.z); });
   } else if (axis == 1) {
-    write([](Vec3& v) -> float& { return v.y; });
+    write([](Vec3 v, float y) { return Vec3(v.x, y, v.z); });
   } else {
-    write([](Vec3& v) -> float& { return v.z; });
+    write([](Vec3 v, float z) { return Vec3(v.x, v.y, z); });
   }
 }
 
