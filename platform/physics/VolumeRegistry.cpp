@@ -309,7 +309,7 @@ void VolumeRegistry::ApplyMotion(VolumeSlot& slot, Motion motion, RigidBody* bod
   object.setInterpolationWorldTransform(pose);
   slot.lastPosition = FromBullet(pose.getOrigin());
   slot.velocity = Vec3(0.0f);
-  slot.placed = false;
+  slot.measure = false;
   Insert(slot);
 }
 
@@ -386,14 +386,11 @@ void VolumeRegistry::Push(float step) {
       slot.seenVersion = version;
       Place(slot, forQuery);
     }
-    // A kinematic body that was not placed since the last step stands where that step found
-    // it: its velocity is zero, and stays so once it reads zero.
-    if (!forQuery && slot.motion == Motion::Kinematic &&
-        (slot.placed || slot.velocity != Vec3(0.0f))) {
+    if (!forQuery && slot.measure) {
       const Vec3 position = FromBullet(slot.object->getWorldTransform().getOrigin());
       slot.velocity = (position - slot.lastPosition) / step;
       slot.lastPosition = position;
-      slot.placed = false;
+      slot.measure = slot.velocity != Vec3(0.0f);
     }
   }
   if (!forQuery) {
@@ -426,7 +423,7 @@ void VolumeRegistry::Place(VolumeSlot& slot, bool forQuery) {
       object.setInterpolationWorldTransform(object.getWorldTransform());
       break;
     case Motion::Kinematic:
-      slot.placed = true;  // the step measures its motion from the previous pose
+      slot.measure = true;  // the step measures its motion from the previous pose
       break;
     case Motion::Dynamic:
       object.setInterpolationWorldTransform(object.getWorldTransform());

@@ -27,7 +27,10 @@ struct VolumeSlot {
   int layer = 0;
   Motion motion = Motion::Fixed;
   bool inScene = false;
-  bool placed = false;      // kinematic: moved since the last step measured its velocity
+  // Kinematic: the next step measures its velocity, because it was placed since the last step
+  // or moved during it. Otherwise it stands where the last step found it, and its velocity
+  // stays zero.
+  bool measure = false;
   Vec3 velocity{0.0f};      // kinematic: measured over the last step; dynamic: as the step began
   Vec3 lastPosition{0.0f};  // kinematic: where the last step found it
   VolumeCollider* collider = nullptr;
