@@ -506,12 +506,21 @@ std::size_t TweenEngine::GatherBatch(std::size_t from, std::size_t count, float 
       break;
     }
     slot.elapsed = elapsed;
-    if constexpr (!kCounted) {
+    float fraction = 0.0f;
+    if constexpr (kCounted) {
+      fraction = LegAt(slot.duration, slot.loops, slot.loopMode, position, false).fraction;
+    } else {
+      // Within one cycle a batched tween (of positive duration) is at most two legs in, and a
+      // hair more after rounding, where LegAt's clamps never bite: its arithmetic is this.
       WrapCycle(slot, position, kMode == LoopMode::BackAndForth ? 2 : 1);
+      const float legs = std::max(position / slot.duration, 0.0f);
+      const int leg = static_cast<int>(legs);
+      fraction = legs - static_cast<float>(leg);
+      if (RunsBack(kMode, leg)) {
+        fraction = 1.0f - fraction;
+      }
     }
-    const Leg leg = kCounted ? LegAt(slot.duration, slot.loops, slot.loopMode, position, false)
-                             : LegAt(slot.duration, kEndless, kMode, position, false);
-    batch.progress[n] = leg.fraction;
+    batch.progress[n] = fraction;
     batch.members[n] = i;
     batch.targets[n] = &static_cast<SceneObject*>(subject)->transform;
     ++n;
@@ -879,7 +888,8 @@ bool TweenEngine::Alive(const Slot& slot) {
 
 std::uint32_t TweenEngine::BatchKeyOf(const Slot& slot) {
   if (slot.state != State::Playing || slot.parent != 0 || slot.motion != Motion::Blend ||
-      slot.property == Property::Custom || slot.property == Property::None || slot.hasUpdate) {
+      slot.property == Property::Custom || slot.property == Property::None || slot.hasUpdate ||
+      !(slot.duration > 0.0f)) {
     return 0;
   }
   LoopShape shape = LoopShape::Counted;

@@ -270,7 +270,9 @@ class TweenEngine : public WorldSystem {
   // Same tween and not restarted since `birth` was read: a restart gives it a new birth.
   bool SameRun(std::uint32_t index, std::uint32_t generation, std::uint64_t birth) const;
   static bool Alive(const Slot& slot);
-  // 0 when the slot cannot be batched; otherwise its ease, value, loop shape and time.
+  // 0 when the slot cannot be batched (it must be a playing blend of a transform value, on its
+  // own, with no update callback and a positive duration); otherwise its ease, value, loop
+  // shape and time.
   static std::uint32_t BatchKeyOf(const Slot& slot);
   // Keeps the clock of an endless tween of `legs` legs a cycle within one cycle, so it never
   // loses precision: moves the slot's elapsed time and `position` back by whole cycles; how
