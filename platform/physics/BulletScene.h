@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/physics/LayeredBroadphase.h"
@@ -66,6 +67,7 @@ class BulletScene {
   PairFilter filter_;  // outlives the broadphase's pair cache, which points to it
   std::unique_ptr<LayeredBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::vector<btRigidBody*> dynamic_;  // in the world and moved by the simulation
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   int objectCount_ = 0;
