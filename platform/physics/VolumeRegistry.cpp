@@ -386,7 +386,7 @@ void VolumeRegistry::Push(float step) {
       slot.seenVersion = version;
       Place(slot, forQuery);
     }
-    if (!forQuery && slot.measure) {
+    if (slot.measure && !forQuery) {  // the flag first: most colliders stand still
       const Vec3 position = FromBullet(slot.object->getWorldTransform().getOrigin());
       slot.velocity = (position - slot.lastPosition) / step;
       slot.lastPosition = position;
