@@ -18,20 +18,17 @@ constexpr double kHalfPi = std::numbers::pi / 2.0;
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
 
-// sin(y) for |y| <= pi/2, as a polynomial in double: after rounding to float it agrees with the
-// library's sine almost always (within one unit in the last place otherwise), and unlike a
-// library call it costs a few instructions and vectorises.
+// sin(y) for |y| <= pi/2: its series to the 13th power (which leaves out less than 1e-9), in
+// double. After rounding to float it agrees with the library's sine almost always (within one
+// unit in the last place otherwise), and unlike a library call it costs a few instructions and
+// vectorises.
 double SineOf(double y) {
   const double y2 = y * y;
-  return y *
-         (1.0 + y2 * (-1.0 / 6.0 +
-                      y2 * (1.0 / 120.0 +
-                            y2 * (-1.0 / 5040.0 +
-                                  y2 * (1.0 / 362880.0 +
-                                        y2 * (-1.0 / 39916800.0 +
-                                              y2 * (1.0 / 6227020800.0 +
-                                                    y2 * (-1.0 / 1307674368000.0 +
-                                                          y2 * (1.0 / 355687428096000.0)))))))));
+  return y * (1.0 + y2 * (-1.0 / 6.0 +
+                          y2 * (1.0 / 120.0 +
+                                y2 * (-1.0 / 5040.0 +
+                                      y2 * (1.0 / 362880.0 + y2 * (-1.0 / 39916800.0 +
+                                                                   y2 * (1.0 / 6227020800.0)))))));
 }
 
 // For 0 <= x <= pi.
