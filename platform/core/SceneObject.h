@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -103,10 +105,18 @@ T& SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::FindComponent() const {
   for (const auto& component : components_) {
-    if (component->IsAlive()) {
-      if (auto* match = dynamic_cast<T*>(component.get())) {
-        return match;
+    if (!component->IsAlive()) {
+      continue;
+    }
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+      // A final class has no subclasses, so only its exact type matches; comparing types costs
+      // far less than a cast that walks the hierarchy of every component passed.
+      const Component& each = *component;
+      if (typeid(each) == typeid(T)) {
+        return static_cast<T*>(component.get());
       }
+    } else if (auto* match = dynamic_cast<T*>(component.get())) {
+      return match;
     }
   }
   return nullptr;

@@ -1,7 +1,6 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 #include <iterator>
 
 #include "platform/core/SceneObject.h"
@@ -13,18 +12,8 @@ Vec3 Transform::LocalEuler() const {
   return EulerFromRotation(localRotation_);
 }
 
-void Transform::SetLocalPosition(Vec3 position) {
-  localPosition_ = position;
-  MarkStale();
-}
-
 void Transform::SetLocalRotation(Quat rotation) {
   localRotation_ = glm::normalize(rotation);
-  MarkStale();
-}
-
-void Transform::SetLocalScale(Vec3 scale) {
-  localScale_ = scale;
   MarkStale();
 }
 
@@ -206,11 +195,7 @@ void Transform::SetAsLastSibling() {
   SetSiblingIndex(static_cast<int>(SiblingList().size()));
 }
 
-void Transform::MarkStale() {
-  // The whole subtree, even below a node that is already stale: every version must move on
-  // so that mirrors of the placement (physics, drawing) notice.
-  ++version_;
-  stale_ = true;
+void Transform::MarkChildrenStale() {
   for (Transform* child : children_) {
     child->MarkStale();
   }
@@ -220,8 +205,13 @@ void Transform::Refresh() const {
   if (!stale_) {
     return;
   }
-  const Mat4 local = glm::scale(
-      glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_), localScale_);
+  // Translation, rotation and scale composed column by column: the same matrix as their
+  // product, without multiplying by the zeros of the translation.
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1.0f);
   if (parent_ == nullptr) {
     localToWorld_ = local;
     worldRotation_ = localRotation_;

@@ -25,9 +25,17 @@ class Transform {
   Quat LocalRotation() const { return localRotation_; }
   Vec3 LocalScale() const { return localScale_; }
   Vec3 LocalEuler() const;
-  void SetLocalPosition(Vec3 position);
+  // Inline, like the stale marking they end with: tweens and the physics write thousands of
+  // placements a frame, mostly of nodes without children.
+  void SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    MarkStale();
+  }
   void SetLocalRotation(Quat rotation);
-  void SetLocalScale(Vec3 scale);
+  void SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    MarkStale();
+  }
   void SetLocalEuler(Vec3 degrees);
 
   // --- world placement
@@ -85,7 +93,16 @@ class Transform {
   friend class World;
   friend class SceneObject;
 
-  void MarkStale();
+  // The whole subtree, even below a node that is already stale: every version must move on so
+  // that mirrors of the placement (physics, drawing) notice.
+  void MarkStale() {
+    ++version_;
+    stale_ = true;
+    if (!children_.empty()) {
+      MarkChildrenStale();
+    }
+  }
+  void MarkChildrenStale();
   void Refresh() const;
   std::vector<Transform*>& SiblingList();
   void DetachFromParent();
@@ -94,6 +111,9 @@ class Transform {
   SceneObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // Next to the local values, which every write changes along with them.
+  std::uint32_t version_ = 1;
+  mutable bool stale_ = true;
 
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -101,8 +121,6 @@ class Transform {
 
   mutable Mat4 localToWorld_{1.0f};
   mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  mutable bool stale_ = true;
-  std::uint32_t version_ = 1;
 };
 
 }  // namespace platform

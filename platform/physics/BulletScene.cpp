@@ -1,5 +1,7 @@
 #include "platform/physics/BulletScene.h"
 
+#include <algorithm>
+
 #include "platform/physics/BulletConvert.h"
 
 namespace platform {
@@ -9,20 +11,25 @@ namespace {
 // Bullet refreshes the broadphase bounds of every awake object at each step, and kinematic
 // bodies never sleep: a thousand pooled projectiles parked below the world would be re-bounded
 // every step for nothing. Here a step refreshes only awake dynamic bodies (the simulation moves
-// them); fixed and kinematic colliders are refreshed by the registry when their placement
-// changes.
+// them), from a list of its own, so that the kinematic ones are not even looked at; fixed and
+// kinematic colliders are refreshed by the registry when their placement changes.
 class MovedBoundsWorld : public btDiscreteDynamicsWorld {
  public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  MovedBoundsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                   btConstraintSolver* solver, btCollisionConfiguration* configuration,
+                   const std::vector<btRigidBody*>& dynamic)
+      : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), dynamic_(dynamic) {}
 
   void updateAabbs() override {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-      btRigidBody* body = m_nonStaticRigidBodies[i];
-      if (!body->isStaticOrKinematicObject() && body->isActive()) {
+    for (btRigidBody* body : dynamic_) {
+      if (body->isActive()) {
         updateSingleAabb(body);
       }
     }
   }
+
+ private:
+  const std::vector<btRigidBody*>& dynamic_;
 };
 
 }  // namespace
@@ -49,19 +56,18 @@ bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
 BulletScene::BulletScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      // A moving proxy's broadphase box reaches four of its half sizes ahead, so it is not
+      // re-inserted (with a search for new pairs) at every step.
+      broadphase_(std::make_unique<LayeredBroadphase>(4.0f)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<MovedBoundsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                configuration_.get())) {
+                                                configuration_.get(), dynamic_)) {
   boxSphere_.m_swapped = true;
   dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                            &sphereBox_);
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                            &boxSphere_);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-  // Stretch a moving proxy's broadphase box four moves ahead, so it is not re-inserted (with a
-  // tree search for new pairs) at every step: at 1,000 moving triggers this halves a step.
-  broadphase_->setVelocityPrediction(4.0f);
   world_->setGravity(ToBullet(gravity_));
 }
 
@@ -75,11 +81,19 @@ void BulletScene::SetGravity(Vec3 gravity) {
 void BulletScene::Add(btRigidBody& body, int group, int mask) {
   world_->addRigidBody(&body, group, mask);
   ++objectCount_;
+  if (!body.isStaticOrKinematicObject()) {
+    dynamic_.push_back(&body);
+  }
 }
 
 void BulletScene::Remove(btRigidBody& body) {
   world_->removeRigidBody(&body);
   --objectCount_;
+  const auto found = std::find(dynamic_.begin(), dynamic_.end(), &body);
+  if (found != dynamic_.end()) {
+    *found = dynamic_.back();
+    dynamic_.pop_back();
+  }
 }
 
 void BulletScene::UpdateBounds(btCollisionObject& object) {

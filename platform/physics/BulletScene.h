@@ -4,8 +4,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/physics/LayeredBroadphase.h"
 
 namespace platform {
 
@@ -63,8 +65,9 @@ class BulletScene {
   btSphereBoxCollisionAlgorithm::CreateFunc boxSphere_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   PairFilter filter_;  // outlives the broadphase's pair cache, which points to it
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<LayeredBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::vector<btRigidBody*> dynamic_;  // in the world and moved by the simulation
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   int objectCount_ = 0;

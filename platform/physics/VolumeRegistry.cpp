@@ -88,8 +88,10 @@ void VolumeRegistry::Add(VolumeCollider& collider) {
   VolumeSlot& slot = slots_[id];
   const Transform& transform = collider.Owner().transform;
   slot.collider = &collider;
+  slot.owner = &collider.Owner();
   slot.layer = collider.Owner().Layer();
   slot.scale = transform.LossyScale();
+  slot.basis = glm::mat3(transform.LocalToWorld());
   slot.seenVersion = transform.PlacementVersion();
   collider.slot_ = static_cast<std::int32_t>(id);
   BuildShape(slot);
@@ -307,6 +309,7 @@ void VolumeRegistry::ApplyMotion(VolumeSlot& slot, Motion motion, RigidBody* bod
   object.setInterpolationWorldTransform(pose);
   slot.lastPosition = FromBullet(pose.getOrigin());
   slot.velocity = Vec3(0.0f);
+  slot.measure = false;
   Insert(slot);
 }
 
@@ -349,9 +352,10 @@ void VolumeRegistry::LayersChanged() {
 // ---------------------------------------------------------------------------------------------
 // Placements
 
-btTransform VolumeRegistry::PoseOf(const VolumeSlot& slot) const {
-  const Transform& transform = slot.collider->Owner().transform;
-  return btTransform(ToBullet(transform.Rotation()),
+btTransform VolumeRegistry::PoseOf(VolumeSlot& slot) const {
+  const Transform& transform = slot.owner->transform;
+  slot.poseRotation = transform.Rotation();
+  return btTransform(ToBullet(slot.poseRotation),
                      ToBullet(transform.PointToWorld(slot.collider->Center())));
 }
 
@@ -368,10 +372,10 @@ void VolumeRegistry::Push(float step) {
     boundsStale_ = false;
   }
   for (VolumeSlot& slot : slots_) {
-    if (slot.collider == nullptr) {
+    if (slot.owner == nullptr) {
       continue;
     }
-    const SceneObject& owner = slot.collider->Owner();
+    const SceneObject& owner = *slot.owner;
     if (owner.Layer() != slot.layer) {
       slot.layer = owner.Layer();
       Extract(slot);
@@ -382,10 +386,11 @@ void VolumeRegistry::Push(float step) {
       slot.seenVersion = version;
       Place(slot, forQuery);
     }
-    if (!forQuery && slot.motion == Motion::Kinematic) {
+    if (slot.measure && !forQuery) {  // the flag first: most colliders stand still
       const Vec3 position = FromBullet(slot.object->getWorldTransform().getOrigin());
       slot.velocity = (position - slot.lastPosition) / step;
       slot.lastPosition = position;
+      slot.measure = slot.velocity != Vec3(0.0f);
     }
   }
   if (!forQuery) {
@@ -396,23 +401,32 @@ void VolumeRegistry::Push(float step) {
 }
 
 void VolumeRegistry::Place(VolumeSlot& slot, bool forQuery) {
-  const Vec3 scale = slot.collider->Owner().transform.LossyScale();
-  if (!Approximately(scale, slot.scale, 1e-6f)) {
-    slot.scale = scale;
-    Reshape(*slot.collider);
-    return;
+  const Transform& transform = slot.owner->transform;
+  const glm::mat3 basis(transform.LocalToWorld());
+  if (basis != slot.basis) {
+    slot.basis = basis;
+    const Vec3 scale = transform.LossyScale();
+    if (!Approximately(scale, slot.scale, 1e-6f)) {
+      slot.scale = scale;
+      Reshape(*slot.collider);
+      return;
+    }
   }
   btRigidBody& object = *slot.object;
-  const btTransform pose = PoseOf(slot);
-  object.setWorldTransform(pose);
+  if (slot.motion != Motion::Dynamic && transform.Rotation() == slot.poseRotation) {
+    object.getWorldTransform().setOrigin(ToBullet(transform.PointToWorld(slot.collider->Center())));
+  } else {
+    object.setWorldTransform(PoseOf(slot));
+  }
   switch (slot.motion) {
     case Motion::Fixed:
-      object.setInterpolationWorldTransform(pose);
+      object.setInterpolationWorldTransform(object.getWorldTransform());
       break;
     case Motion::Kinematic:
-      break;  // the step measures its motion from the previous pose
+      slot.measure = true;  // the step measures its motion from the previous pose
+      break;
     case Motion::Dynamic:
-      object.setInterpolationWorldTransform(pose);
+      object.setInterpolationWorldTransform(object.getWorldTransform());
       object.activate(true);
       break;
   }

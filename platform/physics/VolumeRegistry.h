@@ -21,17 +21,29 @@ enum class Motion : std::uint8_t { Fixed, Kinematic, Dynamic };
 // One collider in the Bullet scene. Every collider is its own Bullet body placed at the
 // collider's centre, so no compound shapes are needed.
 struct VolumeSlot {
-  VolumeCollider* collider = nullptr;  // null while the slot is free
-  RigidBody* body = nullptr;           // the running rigid body of its object, if any
+  // First what every step looks at for every collider, so that looking takes one cache line.
+  SceneObject* owner = nullptr;   // the collider's object; null while the slot is free
+  std::uint32_t seenVersion = 0;  // the transform's placement version last mirrored
+  int layer = 0;
+  Motion motion = Motion::Fixed;
+  bool inScene = false;
+  // Kinematic: the next step measures its velocity, because it was placed since the last step
+  // or moved during it. Otherwise it stands where the last step found it, and its velocity
+  // stays zero.
+  bool measure = false;
+  Vec3 velocity{0.0f};      // kinematic: measured over the last step; dynamic: as the step began
+  Vec3 lastPosition{0.0f};  // kinematic: where the last step found it
+  VolumeCollider* collider = nullptr;
+  RigidBody* body = nullptr;  // the running rigid body of its object, if any
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btRigidBody> object;
-  Motion motion = Motion::Fixed;
-  int layer = 0;
-  std::uint32_t seenVersion = 0;  // the transform's placement version last mirrored
-  Vec3 scale{1.0f};               // the object's world scale the shape was built for
-  Vec3 lastPosition{0.0f};        // kinematic: where the last step found it
-  Vec3 velocity{0.0f};  // kinematic: measured over the last step; dynamic: as the step began
-  bool inScene = false;
+  Vec3 scale{1.0f};  // the object's world scale the shape was built for
+  // The world basis (rotation and scale) when the scale was last checked: while it stays the
+  // same, so does the scale, and a move needs no new check.
+  glm::mat3 basis{1.0f};
+  // Fixed and kinematic: the world rotation Bullet's pose was built from. Bullet never turns
+  // them itself, so while it stays the same a move sets only the position.
+  Quat poseRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // The colliders in the physics world and their Bullet bodies: joining and leaving, rigid-body
@@ -83,7 +95,8 @@ class VolumeRegistry {
   void BuildShape(VolumeSlot& slot);
   void ApplyMotion(VolumeSlot& slot, Motion motion, RigidBody* body);
   void Place(VolumeSlot& slot, bool forQuery);
-  btTransform PoseOf(const VolumeSlot& slot) const;
+  // The collider's pose in the world, remembered as the pose Bullet was given.
+  btTransform PoseOf(VolumeSlot& slot) const;
   void EndContacts(std::uint32_t id);
   btRigidBody* DynamicObjectOf(const RigidBody& body) const;
   int TraitsOf(const VolumeSlot& slot) const;

@@ -15,7 +15,7 @@ class TemplatePool;
 // Marks the root of an object that a pool made and keeps what the pool needs to hand it out
 // again. Destroying the object (or this component) takes it out of the pool for good; the pool
 // notices the next time it looks, so nothing dangles.
-class PooledInstance : public Component {
+class PooledInstance final : public Component {
  public:
   explicit PooledInstance(TemplatePool& pool) : pool_(&pool) {}
 

@@ -1,16 +1,45 @@
 #include "platform/tween/Easing.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <numbers>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr double kHalfPi = std::numbers::pi / 2.0;
 // Overshoot of the back eases: about 10 % past the end value.
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
+
+// sin(y) for |y| <= pi/2: its series to the 13th power (which leaves out less than 1e-9), in
+// double. After rounding to float it agrees with the library's sine almost always (within one
+// unit in the last place otherwise), and unlike a library call it costs a few instructions and
+// vectorises.
+double SineOf(double y) {
+  const double y2 = y * y;
+  return y * (1.0 + y2 * (-1.0 / 6.0 +
+                          y2 * (1.0 / 120.0 +
+                                y2 * (-1.0 / 5040.0 +
+                                      y2 * (1.0 / 362880.0 + y2 * (-1.0 / 39916800.0 +
+                                                                   y2 * (1.0 / 6227020800.0)))))));
+}
+
+// For 0 <= x <= pi.
+float Cosine(float x) {
+  return static_cast<float>(-SineOf(static_cast<double>(x) - kHalfPi));
+}
+
+// For 0 <= x <= pi/2.
+float Sine(float x) {
+  return static_cast<float>(SineOf(static_cast<double>(x)));
+}
 
 float OutBounce(float t) {
   constexpr float n = 7.5625f;
@@ -40,11 +69,11 @@ float Curve(Ease ease, float t) {
     case Ease::Linear:
       return t;
     case Ease::InSine:
-      return 1.0f - std::cos(t * kPi * 0.5f);
+      return 1.0f - Cosine(t * kPi * 0.5f);
     case Ease::OutSine:
-      return std::sin(t * kPi * 0.5f);
+      return Sine(t * kPi * 0.5f);
     case Ease::InOutSine:
-      return 0.5f * (1.0f - std::cos(t * kPi));
+      return 0.5f * (1.0f - Cosine(t * kPi));
     case Ease::InQuad:
       return t * t;
     case Ease::OutQuad:
@@ -130,6 +159,41 @@ float Curve(Ease ease, float t) {
   return t;
 }
 
+// One of two floats by a condition, through integer masks: GCC keeps a comparison of floats as
+// a branch (it might trap), and a branch in a loop stops it from vectorising.
+float Choose(bool condition, float yes, float no) {
+  const std::uint32_t mask = 0u - static_cast<std::uint32_t>(condition);
+  return std::bit_cast<float>((std::bit_cast<std::uint32_t>(yes) & mask) |
+                              (std::bit_cast<std::uint32_t>(no) & ~mask));
+}
+
+// ApplyEase over many values of one ease. The ends are told apart by the bits of the progress
+// (for floats that are not negative they order as integers; NaN lies above infinity), so the
+// loop vectorises wherever the curve does.
+template <Ease kEase>
+void EaseEach(std::span<const float> progress, std::span<float> eased) {
+  constexpr std::int32_t kOne = 0x3F800000;
+  constexpr std::int32_t kInfinity = 0x7F800000;
+  for (std::size_t i = 0; i < progress.size(); ++i) {
+    const float p = progress[i];
+    const auto bits = std::bit_cast<std::int32_t>(p);
+    const bool inside = (bits > 0) & (bits < kOne);
+    const bool atEnd = (bits >= kOne) & (bits <= kInfinity);
+    const float curve = Curve(kEase, Choose(inside, p, 0.5f));
+    eased[i] = Choose(inside, curve, Choose(atEnd, 1.0f, 0.0f));
+  }
+}
+
+using EaseLoop = void (*)(std::span<const float>, std::span<float>);
+
+template <std::size_t... kIndex>
+constexpr std::array<EaseLoop, kEaseCount> EaseLoops(std::index_sequence<kIndex...>) {
+  return {&EaseEach<static_cast<Ease>(kIndex)>...};
+}
+
+constexpr std::array<EaseLoop, kEaseCount> kEaseLoops =
+    EaseLoops(std::make_index_sequence<kEaseCount>{});
+
 }  // namespace
 
 float ApplyEase(Ease ease, float progress) {
@@ -140,6 +204,12 @@ float ApplyEase(Ease ease, float progress) {
     return 1.0f;
   }
   return Curve(ease, progress);
+}
+
+void ApplyEase(Ease ease, std::span<const float> progress, std::span<float> eased) {
+  const auto index = static_cast<std::size_t>(ease);
+  kEaseLoops[index < kEaseLoops.size() ? index : static_cast<std::size_t>(kDefaultEase)](
+      progress, eased.first(progress.size()));
 }
 
 }  // namespace platform

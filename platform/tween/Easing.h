@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace platform {
 
@@ -48,5 +49,8 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // The eased fraction at `progress`; progress is clamped to 0..1 (NaN reads as 0).
 float ApplyEase(Ease ease, float progress);
+// The same for many: eased[i] = ApplyEase(ease, progress[i]), bit for bit, with the curve
+// chosen once. `eased` holds at least as many values as `progress`.
+void ApplyEase(Ease ease, std::span<const float> progress, std::span<float> eased);
 
 }  // namespace platform

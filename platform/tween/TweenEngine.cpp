@@ -1,9 +1,11 @@
 #include "platform/tween/TweenEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 #include "platform/core/SceneObject.h"
@@ -184,8 +186,9 @@ TweenHandle TweenEngine::StartCustom(Object& target, Vec4 given, InlineFunction<
                                      InlineFunction<void(Vec4)> write, TweenDef def) {
   const std::uint32_t index =
       Allocate(&target, Property::Custom, Motion::Blend, given, std::move(def));
-  hooks_[index].read = std::move(read);
-  hooks_[index].write = std::move(write);
+  TweenHooks& hooks = *HooksOf(index);
+  hooks.read = std::move(read);
+  hooks.write = std::move(write);
   return HandleOf(index);
 }
 
@@ -198,7 +201,6 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
   } else {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
-    hooks_.emplace_back();
     // Every slot may end and come free in one update: keep room for all of them, growing only
     // when the slots do, so that ending tweens never allocates.
     if (free_.capacity() < slots_.capacity()) {
@@ -210,12 +212,6 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
   order_.push_back(index);
   Slot& slot = slots_[index];
   slot.subject = subject;
-  if (subject != nullptr) {
-    slot.liveness = subject->AcquireLiveness();
-    slot.placement = property == Property::Custom
-                         ? static_cast<const void*>(subject)
-                         : static_cast<const void*>(&static_cast<SceneObject*>(subject)->transform);
-  }
   slot.owner = def.owner;
   slot.to = given;
   slot.duration = NonNegative(def.duration);
@@ -235,9 +231,12 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
   slot.startsAtValue = def.startsAtValue;
   slot.unscaled = def.unscaledTime;
   slot.hasUpdate = static_cast<bool>(def.onUpdate);
-  Hooks& hooks = hooks_[index];
-  hooks.onUpdate = std::move(def.onUpdate);
-  hooks.onComplete = std::move(def.onComplete);
+  if (slot.hasUpdate || def.onComplete || property == Property::Custom) {
+    slot.hooks = hooks_.Acquire() + 1;
+    TweenHooks& hooks = hooks_.At(slot.hooks - 1);
+    hooks.onUpdate = std::move(def.onUpdate);
+    hooks.onComplete = std::move(def.onComplete);
+  }
   ++active_;
   return index;
 }
@@ -291,6 +290,7 @@ bool TweenEngine::Restart(TweenHandle tween) {
   // old run see that it started over.
   slot.birth = nextBirth_++;
   slot.elapsed = 0.0f;
+  slot.batch = 0;
   if (slot.motion == Motion::Sequence) {
     RestartTimeline(index);
   }
@@ -357,6 +357,7 @@ void TweenEngine::Retire(std::uint32_t index) {
     return;
   }
   slot.state = State::Ended;
+  slot.batch = 0;
   ++slot.generation;
   --active_;
   for (std::uint32_t link = slot.firstChild; link != 0; link = slots_[link - 1].next) {
@@ -374,9 +375,10 @@ void TweenEngine::Retire(std::uint32_t index) {
 
 void TweenEngine::Finish(std::uint32_t index) {
   Retire(index);
-  if (hooks_[index].onComplete) {
+  TweenHooks* hooks = HooksOf(index);
+  if (hooks != nullptr && hooks->onComplete) {
     // Moved out first: the callback may start tweens, and this slot is no longer its home.
-    TweenCallback done = std::move(hooks_[index].onComplete);
+    TweenCallback done = std::move(hooks->onComplete);
     GuardedCall("completion", [&] { done(); });
   }
 }
@@ -399,14 +401,12 @@ void TweenEngine::Release(std::uint32_t index) {
     Release(child);
   }
   Slot& slot = slots_[index];
+  if (slot.hooks != 0) {
+    hooks_.Release(slot.hooks - 1);
+  }
   const std::uint32_t generation = slot.generation;
   slot = Slot{};
   slot.generation = generation;
-  Hooks& hooks = hooks_[index];
-  hooks.onUpdate.Reset();
-  hooks.onComplete.Reset();
-  hooks.read.Reset();
-  hooks.write.Reset();
   free_.push_back(index);
 }
 
@@ -433,15 +433,15 @@ void TweenEngine::Advance(float frameTime, float unscaledFrameTime) {
   // Tweens started by callbacks during this update wait for the next one.
   const std::uint64_t limit = nextBirth_;
   const std::size_t count = order_.size();
-  constexpr std::size_t kAhead = 8;
-  for (std::size_t k = 0; k < count; ++k) {
-    if (k + kAhead < count) {
-      // The targets sit all over the heap; asking for them early hides most of the wait.
-      const Slot& ahead = slots_[order_[k + kAhead]];
-      __builtin_prefetch(ahead.liveness);
-      __builtin_prefetch(ahead.placement);
+  for (std::size_t k = 0; k < count;) {
+    if (slots_[order_[k]].batch != 0) {
+      const std::size_t next = AdvanceBatch(k, count, scaled, unscaled);
+      if (next != k) {
+        k = next;
+        continue;
+      }
     }
-    const std::uint32_t i = order_[k];
+    const std::uint32_t i = order_[k++];
     const Slot& slot = slots_[i];
     if (!Running(slot) || slot.parent != 0 || slot.birth >= limit) {
       continue;
@@ -449,6 +449,112 @@ void TweenEngine::Advance(float frameTime, float unscaledFrameTime) {
     Step(i, slot.unscaled ? unscaled : scaled);
   }
   advancing_ = false;
+}
+
+std::size_t TweenEngine::AdvanceBatch(std::size_t from, std::size_t count, float scaled,
+                                      float unscaled) {
+  // Three passes over up to kBatch tweens: clocks, then the ease of all of them at once, then
+  // the writes in update order. Nothing runs between the passes but this engine's own
+  // arithmetic, so the result is that of stepping each in turn.
+  const Slot& first = slots_[order_[from]];
+  const Ease ease = first.ease;
+  const Property property = first.property;
+  const std::uint8_t axis = first.axis;
+  const float delta = first.unscaled ? unscaled : scaled;
+  Batch batch;
+  std::size_t next = from;
+  if (first.loops != kEndless) {
+    next = GatherBatch<LoopShape::Counted>(from, count, delta, batch);
+  } else if (first.loopMode == LoopMode::BackAndForth) {
+    next = GatherBatch<LoopShape::EndlessBackAndForth>(from, count, delta, batch);
+  } else {
+    next = GatherBatch<LoopShape::EndlessRestart>(from, count, delta, batch);
+  }
+  ApplyEase(ease, std::span(batch.progress).first(batch.size), batch.eased);
+  WriteBatch(batch, property, axis);
+  return next;
+}
+
+template <TweenEngine::LoopShape kShape>
+std::size_t TweenEngine::GatherBatch(std::size_t from, std::size_t count, float delta,
+                                     Batch& batch) {
+  constexpr bool kCounted = kShape == LoopShape::Counted;
+  constexpr LoopMode kMode =
+      kShape == LoopShape::EndlessBackAndForth ? LoopMode::BackAndForth : LoopMode::Restart;
+  // Through plain pointers: the stores below could alias the vectors' own, which the compiler
+  // would then load again at every tween.
+  Slot* const slots = slots_.data();
+  const std::uint32_t* const order = order_.data();
+  const std::uint32_t key = slots[order[from]].batch;
+  std::size_t k = from;
+  std::size_t n = 0;
+  for (; k < count && n < kBatch; ++k) {
+    const std::uint32_t i = order[k];
+    Slot& slot = slots[i];
+    if (slot.batch != key) {
+      break;
+    }
+    // A batched tween moves a transform, so it always holds its subject.
+    Object* subject = slot.subject.Get();
+    if (subject == nullptr || (slot.owner.IsHeld() && !slot.owner.IsAlive())) {
+      Retire(i);
+      continue;
+    }
+    const float elapsed = slot.elapsed + delta;
+    float position = elapsed - slot.delay;
+    if (kCounted && position >= Total(slot)) {
+      break;
+    }
+    slot.elapsed = elapsed;
+    float fraction = 0.0f;
+    if constexpr (kCounted) {
+      fraction = LegAt(slot.duration, slot.loops, slot.loopMode, position, false).fraction;
+    } else {
+      // Within one cycle a batched tween (of positive duration) is at most two legs in, and a
+      // hair more after rounding, where LegAt's clamps never bite: its arithmetic is this.
+      WrapCycle(slot, position, kMode == LoopMode::BackAndForth ? 2 : 1);
+      const float legs = std::max(position / slot.duration, 0.0f);
+      const int leg = static_cast<int>(legs);
+      fraction = legs - static_cast<float>(leg);
+      if (RunsBack(kMode, leg)) {
+        fraction = 1.0f - fraction;
+      }
+    }
+    batch.progress[n] = fraction;
+    batch.members[n] = i;
+    batch.targets[n] = &static_cast<SceneObject*>(subject)->transform;
+    ++n;
+  }
+  batch.size = n;
+  return k;
+}
+
+void TweenEngine::WriteBatch(const Batch& batch, Property property, std::uint8_t axis) {
+  const std::size_t n = batch.size;
+  if (property != Property::LocalPositionAxis) {
+    for (std::size_t j = 0; j < n; ++j) {
+      const Slot& slot = slots_[batch.members[j]];
+      Write(batch.members[j], slot.from + (slot.to - slot.from) * batch.eased[j]);
+    }
+    return;
+  }
+  // The commonest by far (sways, slides, bobs): one number per tween.
+  const Slot* const slots = slots_.data();
+  const auto write = [&](auto withValue) {
+    for (std::size_t j = 0; j < n; ++j) {
+      const Slot& slot = slots[batch.members[j]];
+      Transform& transform = *batch.targets[j];
+      const float value = slot.from.x + (slot.to.x - slot.from.x) * batch.eased[j];
+      transform.SetLocalPosition(withValue(transform.LocalPosition(), value));
+    }
+  };
+  if (axis == 0) {
+    write([](Vec3 v, float x) { return Vec3(x, v.y, v.z); });
+  } else if (axis == 1) {
+    write([](Vec3 v, float y) { return Vec3(v.x, y, v.z); });
+  } else {
+    write([](Vec3 v, float z) { return Vec3(v.x, v.y, z); });
+  }
 }
 
 void TweenEngine::Step(std::uint32_t index, float delta) {
@@ -473,24 +579,34 @@ void TweenEngine::Step(std::uint32_t index, float delta) {
   float position = s.elapsed - s.delay;
   const bool finished = s.loops != kEndless && position >= Total(s);
   if (s.loops == kEndless) {
-    // Keep the clock of an endless tween within one cycle, so it never loses precision.
     const int legs = s.loopMode == LoopMode::BackAndForth ? 2 : 1;
-    const float cycle = s.duration * static_cast<float>(legs);
-    if (cycle > 0.0f && position >= cycle) {
-      const float wraps = std::floor(position / cycle);
-      s.elapsed -= wraps * cycle;
-      position -= wraps * cycle;
-      if (s.motion == Motion::Sequence) {
-        // The leg shown last, counted from the new cycle (only its parity matters after a skip).
-        int& shown = s.params.timeline.legShown;
-        shown = wraps > 1.0f ? -legs : shown - legs;
-      }
+    const float wraps = WrapCycle(s, position, legs);
+    if (wraps > 0.0f && s.motion == Motion::Sequence) {
+      // The leg shown last, counted from the new cycle (only its parity matters after a skip).
+      int& shown = s.params.timeline.legShown;
+      shown = wraps > 1.0f ? -legs : shown - legs;
     }
   }
   Present(index, position, finished);
-  if (finished && SameRun(index, generation, birth)) {
-    Finish(index);
+  if (!SameRun(index, generation, birth)) {
+    return;
   }
+  if (finished) {
+    Finish(index);
+  } else {
+    slots_[index].batch = BatchKeyOf(slots_[index]);
+  }
+}
+
+float TweenEngine::WrapCycle(Slot& slot, float& position, int legs) {
+  const float cycle = slot.duration * static_cast<float>(legs);
+  if (!(cycle > 0.0f && position >= cycle)) {
+    return 0.0f;
+  }
+  const float wraps = std::floor(position / cycle);
+  slot.elapsed -= wraps * cycle;
+  position -= wraps * cycle;
+  return wraps;
 }
 
 void TweenEngine::Present(std::uint32_t index, float position, bool finished) {
@@ -503,7 +619,7 @@ void TweenEngine::Present(std::uint32_t index, float position, bool finished) {
   const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
   Write(index, ValueAt(slot, leg.fraction));
   if (Same(index, generation) && slots_[index].hasUpdate) {
-    GuardedCall("update", [&] { hooks_[index].onUpdate(); });
+    GuardedCall("update", [&] { HooksOf(index)->onUpdate(); });
   }
 }
 
@@ -543,7 +659,7 @@ void TweenEngine::PresentSequence(std::uint32_t index, float position, bool fini
   }
   PassChildren(index, time, forward);
   if (SameRun(index, generation, birth) && slots_[index].hasUpdate) {
-    GuardedCall("update", [&] { hooks_[index].onUpdate(); });
+    GuardedCall("update", [&] { HooksOf(index)->onUpdate(); });
   }
 }
 
@@ -589,9 +705,10 @@ void TweenEngine::DriveChild(std::uint32_t child, float position) {
   const bool reachesEnd = shown >= total && s.elapsed < total;
   s.elapsed = shown;
   Present(child, shown, shown >= total);
-  if (reachesEnd && Same(child, generation) && hooks_[child].onComplete) {
+  TweenHooks* hooks = HooksOf(child);
+  if (reachesEnd && Same(child, generation) && hooks != nullptr && hooks->onComplete) {
     // In place: a placed tween completes again on every pass of a looping sequence.
-    GuardedCall("completion", [&] { hooks_[child].onComplete(); });
+    GuardedCall("completion", [&] { hooks->onComplete(); });
   }
 }
 
@@ -645,7 +762,7 @@ Vec4 TweenEngine::Read(std::uint32_t index) {
   const Slot& slot = slots_[index];
   if (slot.property == Property::Custom) {
     Vec4 value(0.0f);
-    GuardedCall("getter", [&] { value = hooks_[index].read(); });
+    GuardedCall("getter", [&] { value = HooksOf(index)->read(); });
     return value;
   }
   Object* target = slot.subject.Get();
@@ -682,7 +799,7 @@ void TweenEngine::Write(std::uint32_t index, const Vec4& value) {
     return;
   }
   if (slot.property == Property::Custom) {
-    GuardedCall("setter", [&] { hooks_[index].write(value); });
+    GuardedCall("setter", [&] { HooksOf(index)->write(value); });
     return;
   }
   Transform& transform = static_cast<SceneObject*>(target)->transform;
@@ -769,8 +886,30 @@ bool TweenEngine::Alive(const Slot& slot) {
          (!slot.owner.IsHeld() || slot.owner.IsAlive());
 }
 
+std::uint32_t TweenEngine::BatchKeyOf(const Slot& slot) {
+  if (slot.state != State::Playing || slot.parent != 0 || slot.motion != Motion::Blend ||
+      slot.property == Property::Custom || slot.property == Property::None || slot.hasUpdate ||
+      !(slot.duration > 0.0f)) {
+    return 0;
+  }
+  LoopShape shape = LoopShape::Counted;
+  if (slot.loops == kEndless) {
+    shape = slot.loopMode == LoopMode::BackAndForth ? LoopShape::EndlessBackAndForth
+                                                    : LoopShape::EndlessRestart;
+  }
+  // Byte by byte, with a set top bit so that no key is 0.
+  return 0x80000000u | static_cast<std::uint32_t>(slot.ease) |
+         static_cast<std::uint32_t>(slot.property) << 8 | std::uint32_t{slot.axis} << 12 |
+         static_cast<std::uint32_t>(shape) << 16 | std::uint32_t{slot.unscaled} << 24;
+}
+
 bool TweenEngine::Running(const Slot& slot) {
   return slot.state == State::Waiting || slot.state == State::Playing;
+}
+
+TweenHooks* TweenEngine::HooksOf(std::uint32_t index) {
+  const std::uint32_t entry = slots_[index].hooks;
+  return entry != 0 ? &hooks_.At(entry - 1) : nullptr;
 }
 
 float TweenEngine::Total(const Slot& slot) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -12,11 +12,13 @@
 #include "platform/math/Math.h"
 #include "platform/tween/TweenDef.h"
 #include "platform/tween/TweenHandle.h"
+#include "platform/tween/TweenHookPool.h"
 #include "platform/tween/TweenSequence.h"
 
 namespace platform {
 
 class SceneObject;
+class Transform;
 class World;
 
 // The world's tweens: values that move over time toward an end value, all advanced once per
@@ -33,8 +35,9 @@ class World;
 // from the next update on, so callbacks never run inside memory that is being replaced.
 //
 // Costs: slots live in one array with a free list; a steady frame allocates nothing. Starting a
-// tween allocates only while the slot array grows (and once per object for its first checked
-// reference). Killing by target, id or all scans every slot.
+// tween allocates only at a new peak of tweens at once, when the slot array or the hook pool
+// doubles (and once per object for its first checked reference). Killing by target, id or all
+// scans every slot.
 //
 // Accessor tweens are the way to animate anything else. A UI or render wrapper is a few lines:
 //   TweenHandle FadeImage(TweenEngine& tweens, Image& image, Color to, TweenDef def = {}) {
@@ -172,10 +175,6 @@ class TweenEngine : public WorldSystem {
   struct Slot {
     Ref<Object> subject;
     Ref<Object> owner;
-    // Addresses the update touches, fetched into the cache a few slots ahead; never read
-    // through (subject keeps both blocks allocated while the slot holds it).
-    const void* liveness = nullptr;
-    const void* placement = nullptr;
     Vec4 from{0.0f};
     Vec4 to{0.0f};  // the given value until the start resolves it; quaternions as x, y, z, w
     float duration = 0.0f;  // a sequence: the length of its timeline
@@ -193,6 +192,7 @@ class TweenEngine : public WorldSystem {
     std::uint32_t lastChild = 0;
     std::uint32_t next = 0;
     std::uint32_t previous = 0;
+    std::uint32_t hooks = 0;  // entry in hooks_ + 1; 0: no callbacks and no accessors
     Property property = Property::None;
     Motion motion = Motion::Blend;
     Ease ease = kDefaultEase;
@@ -205,14 +205,10 @@ class TweenEngine : public WorldSystem {
     bool resolved = false;
     bool hasUpdate = false;
     bool rewinding = false;  // a restarted sequence: show its tweens at their starts first
-  };
-  // Cold data, in storage that never moves, so a callback can run in place while it starts
-  // tweens that grow the pool.
-  struct Hooks {
-    TweenCallback onUpdate;
-    TweenCallback onComplete;
-    InlineFunction<Vec4()> read;
-    InlineFunction<void(Vec4)> write;
+    // Not 0: advanced by the batch loop from its next update on (a playing blend of a
+    // transform value with no update callback, on its own, past its delay), in runs of tweens
+    // with the same key (see BatchKeyOf). Anything that ends or restarts the tween clears it.
+    std::uint32_t batch = 0;
   };
 
   TweenHandle StartPunch(SceneObject& object, Property property, const PunchDef& punch,
@@ -234,6 +230,26 @@ class TweenEngine : public WorldSystem {
   template <class Match>
   int KillMatching(KillMode mode, Match matches);
 
+  // The loops of a batched tween, as far as its arithmetic depends on them.
+  enum class LoopShape : std::uint8_t { Counted, EndlessRestart, EndlessBackAndForth };
+  // Up to kBatch tweens of one batch key from a run.
+  static constexpr std::size_t kBatch = 64;
+  struct Batch {
+    std::array<std::uint32_t, kBatch> members;
+    std::array<float, kBatch> progress;
+    std::array<float, kBatch> eased;
+    std::array<Transform*, kBatch> targets;
+    std::size_t size = 0;
+  };
+
+  // Advances the run of batched tweens with one key that starts at order_[from], up to the
+  // first that is not batched, has another key or ends in this update; returns where the run
+  // stopped (`from` itself when its first tween ends now: the ordinary step ends it).
+  std::size_t AdvanceBatch(std::size_t from, std::size_t count, float scaled, float unscaled);
+  // The clocks of the run: fills `batch` and returns where it stopped.
+  template <LoopShape kShape>
+  std::size_t GatherBatch(std::size_t from, std::size_t count, float delta, Batch& batch);
+  void WriteBatch(const Batch& batch, Property property, std::uint8_t axis);
   void Step(std::uint32_t index, float delta);
   void Present(std::uint32_t index, float position, bool finished);
   void PresentSequence(std::uint32_t index, float position, bool finished);
@@ -254,11 +270,21 @@ class TweenEngine : public WorldSystem {
   // Same tween and not restarted since `birth` was read: a restart gives it a new birth.
   bool SameRun(std::uint32_t index, std::uint32_t generation, std::uint64_t birth) const;
   static bool Alive(const Slot& slot);
+  // 0 when the slot cannot be batched (it must be a playing blend of a transform value, on its
+  // own, with no update callback and a positive duration); otherwise its ease, value, loop
+  // shape and time.
+  static std::uint32_t BatchKeyOf(const Slot& slot);
+  // Keeps the clock of an endless tween of `legs` legs a cycle within one cycle, so it never
+  // loses precision: moves the slot's elapsed time and `position` back by whole cycles; how
+  // many it took off.
+  static float WrapCycle(Slot& slot, float& position, int legs);
   static bool Running(const Slot& slot);
   static float Total(const Slot& slot);
+  // The slot's callbacks and accessors; null when it has none.
+  TweenHooks* HooksOf(std::uint32_t index);
 
   std::vector<Slot> slots_;
-  std::deque<Hooks> hooks_;
+  TweenHookPool hooks_;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> ended_;
   // Slots in the order their tweens were made: the update walks this, so of two tweens on one

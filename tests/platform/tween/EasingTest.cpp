@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "platform/tween/Easing.h"
@@ -64,6 +67,44 @@ TEST(Easing, KnownValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.ease));
     EXPECT_NEAR(ApplyEase(c.ease, c.t), c.expected, 1e-5f);
+  }
+}
+
+TEST(Easing, SineCurvesAgreeWithTheLibrarysTrigonometry) {
+  struct Case {
+    const char* name;
+    Ease ease;
+    double (*reference)(double);
+  };
+  constexpr double kPi = std::numbers::pi;
+  const Case cases[] = {
+      {"InSine", Ease::InSine, [](double t) { return 1.0 - std::cos(t * kPi / 2.0); }},
+      {"OutSine", Ease::OutSine, [](double t) { return std::sin(t * kPi / 2.0); }},
+      {"InOutSine", Ease::InOutSine, [](double t) { return 0.5 * (1.0 - std::cos(t * kPi)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 1; i < 1000; ++i) {
+      const float t = static_cast<float>(i) / 1000.0f;
+      ASSERT_NEAR(ApplyEase(c.ease, t), c.reference(t), 2e-7) << "at " << t;
+    }
+  }
+}
+
+TEST(Easing, ManyAtOnceEaseExactlyAsOneAtATime) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const std::vector<float> progress = {
+      -1.0f, -0.0f,  0.0f, 1e-7f, 0.1f,      1.0f / 3.0f, 0.5f,
+      0.7f,  0.999f, 1.0f, 2.0f,  kInfinity, -kInfinity,  std::numeric_limits<float>::quiet_NaN()};
+  std::vector<float> eased(progress.size());
+  for (const Ease ease : AllEases()) {
+    SCOPED_TRACE(static_cast<int>(ease));
+    ApplyEase(ease, progress, eased);
+    for (std::size_t i = 0; i < progress.size(); ++i) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(eased[i]),
+                std::bit_cast<std::uint32_t>(ApplyEase(ease, progress[i])))
+          << "at " << progress[i];
+    }
   }
 }
 
