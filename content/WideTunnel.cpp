@@ -80,7 +80,6 @@ constexpr float kCanvasHeight = 1.7f;
 
 // --- the approach
 constexpr float kCounterHeight = 2.0f * kAxisHeight + 0.9f;
-constexpr Vec3 kSparkPlace{0.0f, 0.0f, -0.4952365f};
 
 // --- the circle door: its hoop on the grown tube's axis, once the tunnel has risen
 constexpr float kRisenAxis = kAxisHeight + 0.83f;
