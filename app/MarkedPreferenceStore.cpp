@@ -52,7 +52,30 @@ void MarkedPreferenceStore::DeleteAll() {
   Mark("delete", "*");
 }
 
+void MarkedPreferenceStore::BeginGroup() {
+  ++groupDepth_;
+  store_->BeginGroup();
+}
+
+void MarkedPreferenceStore::EndGroup() {
+  store_->EndGroup();
+  if (groupDepth_ == 0 || --groupDepth_ > 0) {
+    return;
+  }
+  for (const auto& [action, what] : std::exchange(pending_, {})) {
+    Emit(action, what);
+  }
+}
+
 void MarkedPreferenceStore::Mark(std::string_view action, std::string_view what) {
+  if (groupDepth_ > 0) {
+    pending_.emplace_back(action, what);
+    return;
+  }
+  Emit(action, what);
+}
+
+void MarkedPreferenceStore::Emit(std::string_view action, std::string_view what) {
   ++writes_;
   const std::uint64_t frame = world_.Time().frameCount;
   MarkOutput::Write(

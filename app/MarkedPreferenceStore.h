@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/World.h"
 #include "platform/services/PreferenceStore.h"
@@ -12,7 +15,8 @@ namespace app {
 // The game's preference store with a mark after every write it has finished (committed, for the
 // file store): "save", its number from 1, the run's phase, the key, the kind and the value; a
 // deletion is "delete" with the key ("*" for all). After the write numbered `holdAfter` it marks
-// "hold" and waits up to kHoldSeconds, so a kill test can kill the program exactly there.
+// "hold" and waits up to kHoldSeconds, so a kill test can kill the program exactly there. The
+// writes of a group are committed only when it ends, so their marks wait for that moment.
 class MarkedPreferenceStore final : public platform::PreferenceStore {
  public:
   static constexpr int kHoldSeconds = 60;
@@ -27,14 +31,19 @@ class MarkedPreferenceStore final : public platform::PreferenceStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  void BeginGroup() override;
+  void EndGroup() override;
 
  private:
   void Mark(std::string_view action, std::string_view what);
+  void Emit(std::string_view action, std::string_view what);
 
   std::shared_ptr<platform::PreferenceStore> store_;
   const platform::World& world_;
   std::optional<int> holdAfter_;
   int writes_ = 0;
+  int groupDepth_ = 0;
+  std::vector<std::pair<std::string, std::string>> pending_;
 };
 
 }  // namespace app

@@ -27,6 +27,8 @@ class StartingPreferences final : public platform::PreferenceStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  void BeginGroup() override { saved_->BeginGroup(); }
+  void EndGroup() override { saved_->EndGroup(); }
 
  private:
   void Note(std::string_view key) const;

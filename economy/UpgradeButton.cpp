@@ -159,6 +159,9 @@ void UpgradeButton::LevelUp() {
   }
   const int price = cost();
   const float bought = value();
+  // The payment, the value and the level are one save: a kill between them must not keep the
+  // payment without the upgrade.
+  const platform::PreferenceGroup purchase(Preferences(GetWorld()));
   Money(Main::SaturatingSubtract(Money(), price));
   Data().SaveMoney();
 

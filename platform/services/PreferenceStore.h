@@ -8,8 +8,10 @@ namespace platform {
 //
 // Ints and floats are separate kinds: a key holds one value of one kind, a write of the other
 // kind replaces it, and reading a key as the kind it does not hold gives the fallback, as for an
-// absent key. Every write is committed before the call returns. A NaN float is refused with a
-// warning and the stored value is kept.
+// absent key. Every write is committed before the call returns, except inside a group
+// (PreferenceGroup), whose writes are committed together when its outermost scope ends, so a
+// process killed in between keeps all of them or none. A NaN float is refused with a warning
+// and the stored value is kept.
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
@@ -22,6 +24,25 @@ class PreferenceStore {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+
+  // Groups nest; only the outermost end commits. A store that commits nothing it keeps (one in
+  // memory) needs neither.
+  virtual void BeginGroup() {}
+  virtual void EndGroup() {}
+};
+
+// The writes made while it lives are one group: saved together, or not at all if the process
+// dies before the scope ends. An exception leaving the scope still commits what was written, as
+// separate writes would have.
+class PreferenceGroup {
+ public:
+  explicit PreferenceGroup(PreferenceStore& store) : store_(store) { store_.BeginGroup(); }
+  PreferenceGroup(const PreferenceGroup&) = delete;
+  PreferenceGroup& operator=(const PreferenceGroup&) = delete;
+  ~PreferenceGroup() { store_.EndGroup(); }
+
+ private:
+  PreferenceStore& store_;
 };
 
 }  // namespace platform

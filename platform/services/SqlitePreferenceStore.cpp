@@ -317,6 +317,30 @@ void SqlitePreferenceStore::DeleteAll() {
   Finish(eraseAll_, "delete", "(all)");
 }
 
+void SqlitePreferenceStore::BeginGroup() {
+  if (groupDepth_++ > 0 || readOnly_) {
+    return;
+  }
+  if (sqlite3_exec(database_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    LogWarning("Preferences: a group of saves could not start ({}); each is saved on its own",
+               sqlite3_errmsg(database_.get()));
+  }
+}
+
+void SqlitePreferenceStore::EndGroup() {
+  if (groupDepth_ == 0 || --groupDepth_ > 0 || readOnly_) {
+    return;
+  }
+  if (sqlite3_get_autocommit(database_.get()) != 0) {
+    return;  // the group never started: its writes were committed one by one
+  }
+  if (sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    LogError("Preferences: a group of saves could not be committed: {}",
+             sqlite3_errmsg(database_.get()));
+    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
 void SqlitePreferenceStore::Finish(SqliteStatement& statement, std::string_view action,
                                    std::string_view key) {
   if (readOnly_) {

@@ -46,6 +46,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  void BeginGroup() override;
+  void EndGroup() override;
 
  private:
   struct CloseDatabase {
@@ -77,6 +79,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool persistent_ = false;
   bool readOnly_ = false;
   bool warnedReadOnly_ = false;
+  int groupDepth_ = 0;
   // Declared before the statements, which must be finalised before it closes.
   Database database_;
   // Reads reset the statement before returning, so mutable here changes no visible state.

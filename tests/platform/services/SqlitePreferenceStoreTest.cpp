@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <ostream>
@@ -50,6 +51,38 @@ TEST_F(SqlitePreferenceStoreTest, KeepsValuesAcrossAReopen) {
   EXPECT_EQ(store.GetInt("coins", 0), 1250);
   EXPECT_EQ(store.GetFloat("volume", 0.0f), 0.75f);
   EXPECT_FALSE(store.HasKey("gone"));
+  EXPECT_EQ(world.Log().Count(LogLevel::Error), 0u);
+}
+
+// What another connection (or the next start, after a kill) finds on the file.
+int CommittedInt(const std::filesystem::path& file, const char* key) {
+  sqlite3* reader = nullptr;
+  sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* select = nullptr;
+  sqlite3_prepare_v2(reader, "SELECT value FROM preferences WHERE key = ?", -1, &select, nullptr);
+  sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
+  const int value = sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_int(select, 0) : -1;
+  sqlite3_finalize(select);
+  sqlite3_close(reader);
+  return value;
+}
+
+TEST_F(SqlitePreferenceStoreTest, AGroupsWritesReachTheFileTogetherWhenItsOutermostScopeEnds) {
+  SqlitePreferenceStore store(folder);
+  store.SetInt("Money", 300);
+  {
+    const platform::PreferenceGroup purchase(store);
+    store.SetInt("Money", 200);
+    {
+      const platform::PreferenceGroup inner(store);
+      store.SetInt("FIRE RATE_Level", 1);
+    }
+    EXPECT_EQ(CommittedInt(File(), "Money"), 300);
+    EXPECT_EQ(CommittedInt(File(), "FIRE RATE_Level"), -1);
+    EXPECT_EQ(store.GetInt("Money", 0), 200);
+  }
+  EXPECT_EQ(CommittedInt(File(), "Money"), 200);
+  EXPECT_EQ(CommittedInt(File(), "FIRE RATE_Level"), 1);
   EXPECT_EQ(world.Log().Count(LogLevel::Error), 0u);
 }
 
