@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 
+#include "app/MarkupText.h"
+
 namespace app {
 
 namespace {
@@ -42,26 +44,6 @@ struct Panel {
   // The design's target at a level, if it has one there.
   std::function<std::optional<std::pair<double, double>>(int level)> target;
 };
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 // 1, 2, 2.5 or 5 times a power of ten, at or above `value`.
 double RoundUp(double value) {
@@ -204,7 +186,7 @@ class Drawing {
     double y = 18.0;
     const auto item = [&](const std::string& mark, std::string_view text) {
       out_ += fmt::format("<g transform=\"translate({:.1f},{:.1f})\">{}", x, y, mark);
-      out_ += fmt::format("<text x=\"10\" y=\"4\">{}</text></g>\n", Escaped(text));
+      out_ += fmt::format("<text x=\"10\" y=\"4\">{}</text></g>\n", MarkupText(text));
       x += 24.0 + 6.2 * static_cast<double>(text.size());
     };
     const auto dot = [](const char* colour) {
@@ -251,7 +233,7 @@ class Drawing {
     out_ += fmt::format(
         "<text x=\"{:.1f}\" y=\"{:.1f}\" font-size=\"13\" font-weight=\"bold\">{}"
         "</text>\n",
-        kLeft, top - 8.0, Escaped(panel.title));
+        kLeft, top - 8.0, MarkupText(panel.title));
     for (int level = levels_.first; level <= levels_.last; ++level) {
       if (const auto band = panel.target(level)) {
         out_ += fmt::format(

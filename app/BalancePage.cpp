@@ -2,40 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "app/MarkupText.h"
 #include "app/SummaryTable.h"
 
 namespace app {
 
 namespace {
 
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string TableRow(const std::vector<std::string>& cells, std::string_view cell,
                      std::string_view attributes = {}) {
   std::string row = fmt::format("<tr{}>", attributes);
   for (const std::string& text : cells) {
-    row += fmt::format("<{0}>{1}</{0}>", cell, Escaped(text));
+    row += fmt::format("<{0}>{1}</{0}>", cell, MarkupText(text));
   }
   return row + "</tr>\n";
 }
@@ -72,7 +50,7 @@ std::string BalancePage::Html(const Heading& heading, const std::string& svg,
   std::string page = fmt::format(
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>{0}</title>\n"
       "<style>\n{1}</style>\n</head>\n<body>\n<h1>{0}</h1>\n<p class=\"note\">{2}</p>\n",
-      Escaped(heading.title), kStyle, Escaped(heading.made));
+      MarkupText(heading.title), kStyle, MarkupText(heading.made));
   page +=
       "<p class=\"note\">Each dot is one run of a level by the bot: blue from a fresh save (the "
       "level number only), orange from the save the bot left after the levels before. Lines join "
@@ -86,7 +64,7 @@ std::string BalancePage::Html(const Heading& heading, const std::string& svg,
   }
   for (const LevelFlag& flag : verdict.Flags()) {
     page += fmt::format("<li class=\"{}\">level {}: {}</li>\n",
-                        flag.IsBalance() ? "balance" : "design", flag.level, Escaped(flag.text));
+                        flag.IsBalance() ? "balance" : "design", flag.level, MarkupText(flag.text));
   }
   page += "</ul>\n<h2>Levels</h2>\n<table>\n" + TableRow(SummaryTable::Header(), "th");
   for (const LevelSummary& summary : verdict.Summaries()) {
