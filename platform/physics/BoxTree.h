@@ -10,11 +10,12 @@
 namespace platform {
 
 // A dynamic tree of axis-aligned boxes, each leaf carrying a pointer: insert, remove, move and
-// search in logarithmic time. An insert goes where it adds the least surface to the boxes above
-// it, and every change rebalances on the way up (a rotation wherever one side has grown two
-// levels taller than the other), so the tree stays shallow whatever order the boxes come in:
-// sorted rows of gates, or pooled colliders parked side by side. Nodes live in one array with a
-// free list, and the search keeps its stack, so a tree of steady size allocates nothing.
+// search in logarithmic time. An insert goes down to the leaf whose box centre is nearest, a
+// move back into the smallest subtree around its old place that holds its new box, and every
+// change rebalances on the way up (a rotation wherever one side has grown two levels taller
+// than the other), so the tree stays shallow whatever order the boxes come in: sorted rows of
+// gates, or pooled colliders parked side by side. Nodes live in one array with a free list and
+// searches keep their stack in a local array, so a tree of steady size allocates nothing.
 class BoxTree {
  public:
   struct Box {

@@ -56,8 +56,8 @@ bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
 BulletScene::BulletScene()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      // A moving proxy's broadphase box reaches four of its half sizes ahead, so it is not
-      // re-inserted (with a search for new pairs) at every step.
+      // A moving proxy's broadphase box reaches four of its moves ahead, so it changes place
+      // in its tree (with a search for new pairs) only every few steps.
       broadphase_(std::make_unique<LayeredBroadphase>(4.0f)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<MovedBoundsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),

@@ -17,14 +17,16 @@ namespace platform {
 // meets. A shot that meets only gates never walks past the other shots, however close they fly,
 // nor past the pooled ones parked together.
 //
-// Boxes in the trees are loose: a moving proxy's box reaches a margin around it and, in the
-// direction it moves, `prediction` times its half size ahead, so most moves stay inside it and
-// cost no tree change. A move that leaves its box moves the leaf and searches for new pairs at
-// once; pairs whose boxes no longer meet are dropped at the next pair pass. So every pair of
-// proxies whose boxes meet (and that the pair cache's filter accepts) is in the cache.
+// Boxes in the trees are loose: a moving proxy's box reaches a margin (0.1) around it and
+// `prediction` times its last move ahead, on the axes it moves along, so most moves stay inside
+// it and cost no tree change; a jump (a box that does not meet the old one) takes the exact box
+// where it lands. A move that leaves its box moves the leaf and searches for new pairs at once;
+// pairs whose boxes no longer meet are dropped at the next pair pass. So every pair of proxies
+// whose boxes meet (and that the pair cache's filter accepts) is in the cache.
 //
-// Steady steps allocate nothing: proxies and tree nodes are reused, and the search stacks keep
-// their capacity.
+// Steady steps allocate nothing: proxies and tree nodes are reused, and searches keep their
+// stack on the stack. (Bullet's pair cache, which this owns, still grows by doubling at a new
+// peak of pairs.)
 class LayeredBroadphase : public btBroadphaseInterface {
  public:
   explicit LayeredBroadphase(float prediction);

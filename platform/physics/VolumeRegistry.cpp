@@ -352,7 +352,7 @@ void VolumeRegistry::LayersChanged() {
 // ---------------------------------------------------------------------------------------------
 // Placements
 
-btTransform VolumeRegistry::PoseOf(VolumeSlot& slot) const {
+btTransform VolumeRegistry::PoseOf(VolumeSlot& slot) {
   const Transform& transform = slot.owner->transform;
   slot.poseRotation = transform.Rotation();
   return btTransform(ToBullet(slot.poseRotation),

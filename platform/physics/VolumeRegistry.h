@@ -96,7 +96,7 @@ class VolumeRegistry {
   void ApplyMotion(VolumeSlot& slot, Motion motion, RigidBody* body);
   void Place(VolumeSlot& slot, bool forQuery);
   // The collider's pose in the world, remembered as the pose Bullet was given.
-  btTransform PoseOf(VolumeSlot& slot) const;
+  btTransform PoseOf(VolumeSlot& slot);
   void EndContacts(std::uint32_t id);
   btRigidBody* DynamicObjectOf(const RigidBody& body) const;
   int TraitsOf(const VolumeSlot& slot) const;

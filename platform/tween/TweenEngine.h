@@ -206,8 +206,9 @@ class TweenEngine : public WorldSystem {
     bool hasUpdate = false;
     bool rewinding = false;  // a restarted sequence: show its tweens at their starts first
     // Not 0: advanced by the batch loop from its next update on (a playing blend of a
-    // transform value with no update callback, on its own, past its delay), in runs of tweens
-    // with the same key (see BatchKeyOf). Anything that ends or restarts the tween clears it.
+    // transform value with no update callback, on its own, of a positive duration, past its
+    // delay), in runs of tweens with the same key (see BatchKeyOf). Anything that ends or
+    // restarts the tween clears it.
     std::uint32_t batch = 0;
   };
 
