@@ -58,10 +58,22 @@ void MarkedPreferenceStore::BeginGroup() {
 }
 
 void MarkedPreferenceStore::EndGroup() {
-  store_->EndGroup();
   if (groupDepth_ == 0 || --groupDepth_ > 0) {
+    store_->EndGroup();
     return;
   }
+  const int first = writes_ + 1;
+  const int last = writes_ + static_cast<int>(pending_.size());
+  // A hold at a write of the group but its last lands between the group's saves: before the
+  // commit, so a kill there must leave none of them in the store.
+  if (holdAfter_.has_value() && *holdAfter_ >= first && *holdAfter_ < last) {
+    Hold(*holdAfter_, "uncommitted");
+  }
+  store_->EndGroup();
+  if (pending_.empty()) {
+    return;
+  }
+  MarkOutput::Write(world_.Time().frameCount, fmt::format("group\t{}\t{}", first, last));
   for (const auto& [action, what] : std::exchange(pending_, {})) {
     Emit(action, what);
   }
@@ -81,9 +93,16 @@ void MarkedPreferenceStore::Emit(std::string_view action, std::string_view what)
   MarkOutput::Write(
       frame, fmt::format("{}\t{}\t{}\t{}", action, writes_, RunPhaseName(CurrentRunPhase()), what));
   if (holdAfter_ == writes_) {
-    MarkOutput::Write(frame, fmt::format("hold\t{}", writes_));
-    std::this_thread::sleep_for(std::chrono::seconds(kHoldSeconds));
+    Hold(writes_, "committed");
   }
+}
+
+void MarkedPreferenceStore::Hold(int write, std::string_view state) {
+  if (std::exchange(held_, true)) {
+    return;
+  }
+  MarkOutput::Write(world_.Time().frameCount, fmt::format("hold\t{}\t{}", write, state));
+  std::this_thread::sleep_for(std::chrono::seconds(kHoldSeconds));
 }
 
 }  // namespace app

@@ -42,7 +42,8 @@ void ReliabilityOptions::AddTo(CLI::App& cli, CLI::Option& headless, Reliability
           ->needs(&headless);
   AddCount(cli, "--hold-after-save", kMostSaves, options.holdAfterSave,
            "With --marks: after the N-th saved value, wait (up to a minute) for a kill test to "
-           "kill the program there")
+           "kill the program there; at a value of a group of saves other than its last, wait "
+           "before the group is committed")
       ->needs(marks);
   cli.add_flag("--soak-report", options.soakReport,
                "With --headless: print the object, tween and pool counts and the resident memory "

@@ -19,7 +19,8 @@ struct ReliabilityOptions {
   // Stop once this many levels have been played and the next one has loaded.
   std::optional<int> levels;
   bool marks = false;
-  // After this many saved values (counted from 1), wait to be killed.
+  // After this many saved values (counted from 1), wait to be killed; inside a group of saves,
+  // before the group is committed.
   std::optional<int> holdAfterSave;
   bool soakReport = false;
 
