@@ -185,6 +185,9 @@ bool Move::FinishCapsuleContact(platform::SceneObject& other) {
     return true;
   }
   PlayerControllerSM& player = playerControllerSM;
+  // The stop saves the money, the success panel it shows the level won and the tutorial flag,
+  // and the row its best: one group, so a kill keeps all of them or none.
+  const platform::PreferenceGroup finish(Preferences(player.GetWorld()));
   // This state stays valid until the contact returns: the machine keeps a state it drops
   // until its next moment.
   player.ChangeState(std::make_shared<Stop>(player));
