@@ -14,6 +14,7 @@
 #include "main/Registered.h"
 #include "main/RequiredService.h"
 #include "main/SaturatingInt.h"
+#include "main/SavedValues.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/PreferenceStore.h"
@@ -81,8 +82,8 @@ std::vector<float> UpgradeButton::Values() const {
 }
 
 int UpgradeButton::StoredLevel() const {
-  return Preferences(GetWorld())
-      .GetInt(Main::PreferenceKeys::UpgradeLevel(UpgradeData->UpgradeName), 0);
+  return Main::SavedValues(Preferences(GetWorld()), GetWorld().Log())
+      .Whole(Main::PreferenceKeys::UpgradeLevel(UpgradeData->UpgradeName), 0);
 }
 
 int UpgradeButton::Level() const {

@@ -97,8 +97,11 @@ std::vector<int> UpgradeData::PricesPerLevel(const platform::RemoteConfig& remot
 }
 
 std::vector<float> UpgradeData::ValuesPerLevel(const platform::RemoteConfig& remote) const {
-  if (auto values = RemoteList<float>(remote, valuesRemoteKey,
-                                      [](float value) { return std::isfinite(value); })) {
+  // A value is the upgraded stat itself, a time in seconds: 0 or less would fire every frame
+  // or shoot nothing.
+  if (auto values = RemoteList<float>(remote, valuesRemoteKey, [](float value) {
+        return value > 0.0f && std::isfinite(value);
+      })) {
     return std::move(*values);
   }
   return DefaultColumn<float>(defaultUpgradeData, &UpgradeLevel::Value);

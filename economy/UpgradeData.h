@@ -33,7 +33,8 @@ class UpgradeData : public platform::Asset {
   // The remote text is whole numbers joined by '*' (decimal numbers for the values, with a
   // point, whatever the locale). A list is dropped whole, for the default column, when the key
   // is absent or when any piece is empty or not a number (a negative price, a value that is not
-  // finite); a dropped list that was present is logged. A remote list may be shorter or longer
+  // finite or not above 0; a price of 0 is kept, a free level); a dropped list that was present
+  // is logged. A remote list may be shorter or longer
   // than the default table, whose length counts the purchases.
   std::vector<int> PricesPerLevel(const platform::RemoteConfig& remote) const;
   std::vector<float> ValuesPerLevel(const platform::RemoteConfig& remote) const;

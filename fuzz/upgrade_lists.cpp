@@ -1,7 +1,7 @@
 // An upgrade's price and value lists from remote text ("100*150*250"): the input up to its
 // first NUL is the price list, the rest the value list (the whole input is both without one).
 // Whatever the text, the lists hold only what a purchase can use: prices of 0 or more, finite
-// values; text that cannot be read whole gives the default table's column.
+// values above 0; text that cannot be read whole gives the default table's column.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(price >= 0, "no price is negative");
   }
   for (const float value : values) {
-    fuzz::Require(std::isfinite(value), "every value is finite");
+    fuzz::Require(value > 0.0f && std::isfinite(value), "every value is finite and above 0");
   }
   return 0;
 }

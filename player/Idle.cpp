@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "economy/FinishSlotMultiplier.h"
 #include "foundation/CORE.h"
 #include "main/GameData.h"
 #include "main/PreferenceKeys.h"
 #include "main/Registered.h"
 #include "main/RequiredService.h"
+#include "main/SavedValues.h"
 #include "platform/core/World.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/NumberFormat.h"
@@ -32,8 +34,10 @@ void Idle::OnStart() {
     player.TurnOnWeapon();
     player.ShowWeaponIcons();
     player.highScore = static_cast<float>(
-        Main::RequiredService<platform::PreferenceStore>(player.GetWorld(), "preference store")
-            .GetInt(Main::PreferenceKeys::kHighScore, 0));
+        Main::SavedValues(
+            Main::RequiredService<platform::PreferenceStore>(player.GetWorld(), "preference store"),
+            player.GetWorld().Log())
+            .Row(Main::PreferenceKeys::kHighScore, FinishSlotMultiplier::kRowCount));
     if (animator != nullptr) {
       animator->Owner().SetActive(false);
     }

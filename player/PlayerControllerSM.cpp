@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "main/SavedValues.h"
 #include "platform/core/World.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/services/PreferenceStore.h"
@@ -80,12 +81,13 @@ void PlayerControllerSM::SetUpgradeDatas(int numberButton) {
     platform::LogWarning("Player: no preference store; the saved upgrades are not loaded");
     return;
   }
+  const Main::SavedValues saved(*preferences, GetWorld().Log());
   switch (numberButton) {
     case 0:
-      fireRate = preferences->GetFloat(kFireRateKey, fireRate);
+      fireRate = saved.Seconds(kFireRateKey, fireRate);
       break;
     case 1:
-      fireRange = preferences->GetFloat(kFireRangeKey, fireRange);
+      fireRange = saved.Seconds(kFireRangeKey, fireRange);
       break;
     default:
       break;
