@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ScratchFolder.h"
+#include "app/Bot.h"
+#include "app/GameSession.h"
+#include "app/HeadlessBackend.h"
+#include "app/ProgramOptions.h"
+#include "foundation/CORE.h"
+#include "main/GameData.h"
+#include "main/LevelManager.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/SqlitePreferenceStore.h"
+
+namespace app {
+namespace {
+
+using Committed = std::map<std::string, std::string>;
+
+// Another connection to the preferences file: what a process opening it now would find.
+class Observer {
+ public:
+  explicit Observer(const std::filesystem::path& file) {
+    sqlite3_open_v2(file.c_str(), &raw_, SQLITE_OPEN_READONLY, nullptr);
+  }
+  ~Observer() { sqlite3_close_v2(raw_); }
+  Observer(const Observer&) = delete;
+  Observer& operator=(const Observer&) = delete;
+
+  Committed Read() const {
+    Committed committed;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(raw_, "SELECT key, CAST(value AS TEXT) FROM preferences", -1, &select,
+                       nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      committed[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] =
+          reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    }
+    sqlite3_finalize(select);
+    return committed;
+  }
+
+ private:
+  sqlite3* raw_ = nullptr;
+};
+
+// The game's store, noting after each write which frame made it and what the other connection
+// found committed at that moment.
+class WatchedStore final : public platform::PreferenceStore {
+ public:
+  struct Write {
+    std::uint64_t frame;
+    std::string key;
+    Committed seen;
+  };
+
+  WatchedStore(const std::filesystem::path& folder, const platform::World& world)
+      : store_(platform::DataFolder::Locate(folder)),
+        observer_(folder / platform::SqlitePreferenceStore::kFileName),
+        world_(world) {}
+
+  int GetInt(std::string_view key, int fallback) const override {
+    return store_.GetInt(key, fallback);
+  }
+  float GetFloat(std::string_view key, float fallback) const override {
+    return store_.GetFloat(key, fallback);
+  }
+  void SetInt(std::string_view key, int value) override {
+    store_.SetInt(key, value);
+    Noted(key);
+  }
+  void SetFloat(std::string_view key, float value) override {
+    store_.SetFloat(key, value);
+    Noted(key);
+  }
+  bool HasKey(std::string_view key) const override { return store_.HasKey(key); }
+  void DeleteKey(std::string_view key) override {
+    store_.DeleteKey(key);
+    Noted(key);
+  }
+  void DeleteAll() override {
+    store_.DeleteAll();
+    Noted("*");
+  }
+  void BeginGroup() override { store_.BeginGroup(); }
+  void EndGroup() override { store_.EndGroup(); }
+
+  const Observer& Other() const { return observer_; }
+  const std::vector<Write>& Writes() const { return writes_; }
+
+ private:
+  void Noted(std::string_view key) {
+    writes_.push_back({world_.Time().frameCount, std::string(key), observer_.Read()});
+  }
+
+  platform::SqlitePreferenceStore store_;
+  Observer observer_;
+  const platform::World& world_;
+  std::vector<Write> writes_;
+};
+
+// A first level played to its finish: the frame that wins it saves the stop's money, the level,
+// the tutorial flag, the best row and its marker, and another connection sees none of them
+// until the last is written, then all of them.
+TEST(WonLevel, ItsSavesReachTheFileTogether) {
+  const std::filesystem::path folder = testing::ScratchFolder("WonLevel");
+  ProgramOptions options;
+  options.mode = ProgramOptions::Mode::Headless;
+  options.dataFolder = folder;
+  options.assetsFolder = KORVANE_ASSETS_DIR;
+  HeadlessBackend backend;
+  GameSession session(
+      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  platform::World& world = session.World();
+  world.Log().SetEcho(false);
+  Bot bot(world, *session.Input(), ProgramOptions::Steer::Sine, nullptr);
+  const auto frame = [&] {
+    bot.BeforeFrame();
+    session.RunFrame(1.0f / 60.0f);
+    bot.AfterFrame();
+  };
+  using Korvane::Main::CORE;
+  for (int i = 0; i < 10 && !(CORE::LEVELMANAGER && CORE::LEVELMANAGER->HasStarted()); ++i) {
+    frame();
+  }
+  ASSERT_TRUE(CORE::LEVELMANAGER && CORE::LEVELMANAGER->HasStarted());
+  auto store = std::make_shared<WatchedStore>(folder, world);
+  world.SetService<platform::PreferenceStore>(store);
+
+  Committed before;
+  for (int i = 0; i < 10'000 && CORE::DATA->GameState() != Korvane::Main::GameStates::Win; ++i) {
+    before = store->Other().Read();
+    frame();
+  }
+  ASSERT_EQ(CORE::DATA->GameState(), Korvane::Main::GameStates::Win);
+  const Committed after = store->Other().Read();
+  std::uint64_t won = 0;
+  for (const WatchedStore::Write& write : store->Writes()) {
+    if (write.key == "LastLevel") {
+      won = write.frame;
+    }
+  }
+
+  std::vector<std::string> keys;
+  for (const WatchedStore::Write& write : store->Writes()) {
+    if (write.frame != won) {
+      continue;
+    }
+    keys.push_back(write.key);
+    EXPECT_EQ(write.seen, before) << "seen after the write of " << write.key;
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"Money", "LastLevel", "TutorialFinished", "HIGH_SCORE",
+                                            "HIGH_SCORE.POSITIONZ"}));
+  EXPECT_EQ(after.at("LastLevel"), "1");
+  EXPECT_EQ(after.at("TutorialFinished"), "1");
+  EXPECT_EQ(after.at("HIGH_SCORE"), std::to_string(store->GetInt("HIGH_SCORE", 0)));
+  EXPECT_TRUE(after.contains("HIGH_SCORE.POSITIONZ"));
+  EXPECT_EQ(after.at("Money"), std::to_string(CORE::DATA->Money()));
+  EXPECT_EQ(world.Log().Count(platform::LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace app
