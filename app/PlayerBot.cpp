@@ -5,14 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <ostream>
 
-#include "economy/FinishSlot.h"
 #include "economy/FinishSlotMultiplier.h"
-#include "economy/SpinWheel.h"
-#include "economy/UpgradeButton.h"
 #include "foundation/CORE.h"
 #include "main/GameData.h"
 #include "platform/ui/UiSystem.h"
@@ -24,11 +20,9 @@ namespace app {
 namespace {
 
 using Korvane::Main::CORE;
-using Korvane::Main::GameStates;
 using Korvane::PlayerController::PlayerControllerSM;
 
 constexpr std::int64_t kSteeringFinger = 1;
-constexpr std::int64_t kTapFinger = 2;
 // A look at the screen before a tap, and at the success panel before the wheel, in seconds.
 constexpr float kShortestLook = 0.4f;
 constexpr float kLongestLook = 0.9f;
@@ -44,10 +38,6 @@ constexpr float kTunnelPixelsFactor = 2.0f;
 // A turn smaller than this, in degrees, says nothing about which way the drag turns.
 constexpr float kTurnSeen = 0.05f;
 
-bool IsRunning(GameStates state) {
-  return state == GameStates::Tutorial || state == GameStates::OnGame;
-}
-
 float WrappedDegrees(float degrees) {
   return std::remainder(degrees, 360.0f);
 }
@@ -60,11 +50,7 @@ float AngleAround(platform::Vec3 point, platform::Vec3 axis) {
 
 PlayerBot::PlayerBot(platform::World& world, platform::ScriptedInputBackend& input,
                      std::uint64_t seed, std::ostream* report)
-    : world_(world), input_(input), report_(report), random_(seed), sight_(world) {}
-
-double PlayerBot::Now() const {
-  return world_.Time().unscaledTime;
-}
+    : LevelBot(world, input, report), random_(seed), sight_(world) {}
 
 float PlayerBot::Seconds(float lowest, float highest) {
   // From the engine's own bits, so the same seed waits the same on every standard library.
@@ -72,106 +58,38 @@ float PlayerBot::Seconds(float lowest, float highest) {
   return lowest + static_cast<float>(unit) * (highest - lowest);
 }
 
-void PlayerBot::BeforeFrame() {
-  if (CORE::DATA.Get() == nullptr || !level_.IsAlive()) {
-    return;
-  }
-  const bool waited = Now() - phaseSince_ >= wait_;
-  switch (phase_) {
-    case Phase::Shopping:
-      if (waited && !Shop()) {
-        phase_ = Phase::Ready;
-        phaseSince_ = Now();
-        wait_ = Seconds(kShortestLook, kLongestLook);
-      }
-      break;
-    case Phase::Ready:
-      if (waited && TapObject("StartScreen")) {
-        phaseSince_ = Now();
-      }
-      break;
-    case Phase::Running:
-      Steer();
-      break;
-    case Phase::Stopped:
-      if (waited) {
-        ReportFinish();
-        TapObject("ClaimButton");
-        phase_ = Phase::Claimed;
-      }
-      break;
-    case Phase::Waiting:
-    case Phase::Claimed:
-      break;
-  }
+float PlayerBot::ShopWait() {
+  return Seconds(kShortestLook, kLongestLook);
 }
 
-void PlayerBot::AfterFrame() {
-  NoticeLevel();
-  const Korvane::Main::GameData* data = CORE::DATA.Get();
-  if (data == nullptr || !level_.IsAlive()) {
-    return;
-  }
-  if (phase_ == Phase::Ready && IsRunning(data->GameState())) {
-    phase_ = Phase::Running;
-    phaseSince_ = runStarted_ = Now();
-    sight_.Gather();
-    if (report_ != nullptr) {
-      fmt::print(*report_, "level {} started\n", level_->currentLevel + 1);
-    }
-  } else if (phase_ == Phase::Running && data->GameState() == GameStates::Win) {
-    LiftFinger();
-    phase_ = Phase::Stopped;
-    phaseSince_ = Now();
-    wait_ = Seconds(kShortestClaimWait, kLongestClaimWait);
-  }
+float PlayerBot::StartWait() {
+  return Seconds(kShortestLook, kLongestLook);
 }
 
-void PlayerBot::NoticeLevel() {
-  Korvane::Main::LevelManager* manager = CORE::LEVELMANAGER.Get();
-  if (manager == nullptr || manager == level_.Get() || !manager->HasStarted()) {
-    return;
-  }
-  level_ = manager;
-  phase_ = Phase::Shopping;
-  phaseSince_ = Now();
-  wait_ = Seconds(kShortestLook, kLongestLook);
+float PlayerBot::ClaimWait() {
+  return Seconds(kShortestClaimWait, kLongestClaimWait);
+}
+
+void PlayerBot::OnLevel() {
   laneBias_ = (Seconds(0.0f, 2.0f) - 1.0f) * kMostLaneBias;
   finger_.reset();
   finishColumn_.reset();
   lastAngle_.reset();
-  moneyBeforePurchase_.reset();
-  if (report_ != nullptr) {
-    const Korvane::Main::GameData* data = CORE::DATA.Get();
-    fmt::print(*report_, "level {} loaded: money {}\n", manager->currentLevel + 1,
-               data != nullptr ? data->Money() : 0);
-  }
 }
 
 bool PlayerBot::Shop() {
-  using Korvane::Tools::UpgradeSystem::UpgradeButton;
-  if (moneyBeforePurchase_) {
-    const int paid = *moneyBeforePurchase_ - CORE::DATA->Money();
-    moneyBeforePurchase_.reset();
-    if (paid > 0 && report_ != nullptr) {
-      fmt::print(*report_, "shop: {} bought for {}, money {}\n", purchase_, paid,
-                 CORE::DATA->Money());
-    }
+  if (TakePurchase().has_value()) {
     return false;
   }
-  const UpgradeButton* cheapest = nullptr;
-  for (const UpgradeButton* button : world_.FindComponentsInScene<UpgradeButton>()) {
-    if (!button->HaveIMaxedOut() && button->DoIHaveMoney() &&
-        (cheapest == nullptr || button->cost() < cheapest->cost())) {
-      cheapest = button;
-    }
-  }
-  if (cheapest == nullptr || !TapObject(cheapest->Owner().name)) {
-    return false;
-  }
-  moneyBeforePurchase_ = CORE::DATA->Money();
-  purchase_ = cheapest->Owner().name;
-  return true;
+  return TapCheapestUpgrade();
+}
+
+void PlayerBot::OnRunStarted() {
+  sight_.Gather();
+}
+
+void PlayerBot::OnRunStopped() {
+  LiftFinger();
 }
 
 void PlayerBot::Steer() {
@@ -206,7 +124,7 @@ std::optional<float> PlayerBot::TrackDrag() {
     }
     target = std::clamp(finishColumn_.value_or(at.x), lowest, highest);
   }
-  const float unitsPerPixel = world_.Time().frameTime * player.sensivity;
+  const float unitsPerPixel = GameWorld().Time().frameTime * player.sensivity;
   if (!(unitsPerPixel > 0.0f)) {
     return std::nullopt;
   }
@@ -220,7 +138,7 @@ std::optional<float> PlayerBot::TunnelDrag() {
       dynamic_cast<const Korvane::PlayerController::CircularMovement*>(player.currentState.get());
   const platform::SceneObject* pivot =
       circling != nullptr ? circling->targetParentPivotTR.Get() : nullptr;
-  const float degreesPerPixel = world_.Time().frameTime * player.circularMoveSensivity;
+  const float degreesPerPixel = GameWorld().Time().frameTime * player.circularMoveSensivity;
   if (pivot == nullptr || !(std::abs(degreesPerPixel) > 0.0f)) {
     return std::nullopt;
   }
@@ -247,14 +165,14 @@ std::optional<float> PlayerBot::TunnelDrag() {
 }
 
 void PlayerBot::Drag(float pixels) {
-  const auto* ui = world_.FindService<platform::UiSystem>();
+  const auto* ui = GameWorld().FindService<platform::UiSystem>();
   if (ui == nullptr) {
     return;
   }
   const platform::Vec2 screen = ui->ScreenSize();
   const platform::Vec2 middle{screen.x * 0.5f, screen.y * kFingerHeight};
   if (!finger_) {
-    input_.PressFinger(kSteeringFinger, middle);
+    Input().PressFinger(kSteeringFinger, middle);
     finger_ = middle;
     return;
   }
@@ -264,59 +182,22 @@ void PlayerBot::Drag(float pixels) {
     LiftFinger();
     return;
   }
-  input_.MoveFinger(kSteeringFinger, at);
+  Input().MoveFinger(kSteeringFinger, at);
   finger_ = at;
 }
 
 void PlayerBot::LiftFinger() {
   if (finger_) {
-    input_.LiftFinger(kSteeringFinger, *finger_);
+    Input().LiftFinger(kSteeringFinger, *finger_);
     finger_.reset();
   }
 }
 
-void PlayerBot::ReportFinish() {
-  ++levelsFinished_;
-  if (report_ == nullptr) {
-    return;
-  }
+void PlayerBot::ReportFinish(std::ostream& report) {
   const Korvane::Main::GameData& data = *CORE::DATA;
-  fmt::print(*report_, "level {} finished after {:.1f} s: earned {}, row {} reached, money {}\n",
-             level_->currentLevel + 1, phaseSince_ - runStarted_, data.totalMoneyFromLevel(),
-             RowReached(), data.Money());
-  if (const auto* wheel = world_.FindComponentInScene<Korvane::Tools::SpinWheel::SpinWheel>()) {
-    fmt::print(*report_, "wheel: claim x{}, bonus +{}\n", wheel->Multiplier(), wheel->Bonus());
-  }
-}
-
-bool PlayerBot::TapObject(const std::string& name) {
-  const platform::SceneObject* object = world_.FindObject(name);
-  if (object == nullptr || !object->IsActiveInHierarchy()) {
-    return false;
-  }
-  // A screen element's world position is its pivot in screen pixels.
-  const platform::Vec3 at = object->transform.Position();
-  input_.Tap(kTapFinger, {at.x, at.y});
-  return true;
-}
-
-// The row of the capsule the runner stopped at: the nearest row to it.
-int PlayerBot::RowReached() const {
-  const PlayerControllerSM* player = PlayerControllerSM::instance.Get();
-  if (player == nullptr) {
-    return -1;
-  }
-  const float runnerZ = player->Owner().transform.Position().z;
-  int row = -1;
-  float nearest = std::numeric_limits<float>::infinity();
-  for (const Korvane::FinishSlot* slot : world_.FindComponentsInScene<Korvane::FinishSlot>()) {
-    const float distance = std::abs(slot->Owner().transform.Position().z - runnerZ);
-    if (distance < nearest) {
-      nearest = distance;
-      row = slot->slotId;
-    }
-  }
-  return row;
+  fmt::print(report, "level {} finished after {:.1f} s: earned {}, row {} reached, money {}\n",
+             Level().currentLevel + 1, RunSeconds(), data.totalMoneyFromLevel(), RowReached(),
+             data.Money());
 }
 
 }  // namespace app

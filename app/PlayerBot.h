@@ -6,10 +6,8 @@
 #include <random>
 #include <string>
 
-#include "app/FrameBot.h"
+#include "app/LevelBot.h"
 #include "app/TrackSight.h"
-#include "main/LevelManager.h"
-#include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/input/ScriptedInputBackend.h"
 
@@ -24,7 +22,7 @@ namespace app {
 // claims the wheel. Its own small choices (how long it looks before a tap, which side it favours
 // between equal lanes) come from its seed, so a seed plays the same way every time. Each level
 // event goes to `report` as one line, when a report is given.
-class PlayerBot : public FrameBot {
+class PlayerBot final : public LevelBot {
  public:
   // At 60 Hz, about the track's width in a third of a second: a quick thumb, not a teleport.
   static constexpr float kMostPixelsPerFrame = 6.0f;
@@ -34,39 +32,28 @@ class PlayerBot : public FrameBot {
   PlayerBot(platform::World& world, platform::ScriptedInputBackend& input, std::uint64_t seed,
             std::ostream* report);
 
-  void BeforeFrame() override;
-  void AfterFrame() override;
-  int LevelsFinished() const override { return levelsFinished_; }
-
  private:
-  enum class Phase { Waiting, Shopping, Ready, Running, Stopped, Claimed };
-
-  void NoticeLevel();
+  void OnLevel() override;
+  float ShopWait() override;
+  float StartWait() override;
   // One purchase: false once it has tapped, or has nothing to buy.
-  bool Shop();
-  void Steer();
+  bool Shop() override;
+  void OnRunStarted() override;
+  void Steer() override;
+  void OnRunStopped() override;
+  float ClaimWait() override;
+  void ReportFinish(std::ostream& report) override;
+
   // The drag, in screen pixels, this frame.
   std::optional<float> TrackDrag();
   std::optional<float> TunnelDrag();
   void Drag(float pixels);
   void LiftFinger();
-  void ReportFinish();
-  bool TapObject(const std::string& name);
   float Seconds(float lowest, float highest);
-  int RowReached() const;
-  double Now() const;
 
-  platform::World& world_;
-  platform::ScriptedInputBackend& input_;
-  std::ostream* report_;
   std::mt19937_64 random_;
   TrackSight sight_;
 
-  platform::Ref<Korvane::Main::LevelManager> level_;
-  Phase phase_ = Phase::Waiting;
-  double phaseSince_ = 0.0;
-  double runStarted_ = 0.0;
-  float wait_ = 0.0f;
   float laneBias_ = 0.0f;
   std::optional<float> finishColumn_;
   std::optional<platform::Vec2> finger_;
@@ -74,9 +61,6 @@ class PlayerBot : public FrameBot {
   float tunnelTurn_ = 1.0f;
   std::optional<float> lastAngle_;
   float lastTunnelDrag_ = 0.0f;
-  std::optional<int> moneyBeforePurchase_;
-  std::string purchase_;
-  int levelsFinished_ = 0;
 };
 
 }  // namespace app
