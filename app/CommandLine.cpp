@@ -5,11 +5,13 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/DecimalNumber.h"
 #include "app/LevelRange.h"
 #include "app/ProgramVersion.h"
 #include "app/ReliabilityOptions.h"
+#include "app/ScreenshotPlan.h"
 
 namespace app {
 
@@ -63,9 +65,26 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
                                     "Render offscreen (no display needed) and write a PNG")
                          ->type_name("FILE");
   screenshot->excludes(headlessFlag);
+  std::vector<std::string> shots;
+  auto* shotsAt =
+      cli.add_option("--screenshot-at", shots,
+                     "Write a PNG of a moment of the run; repeatable. MOMENT is a frame number or "
+                     "shop, run, gates, tunnel, finish, wheel or settings (the first frame the "
+                     "game shows it), with @LEVEL and +FRAMES if wanted, e.g. tunnel@8+30. The run "
+                     "ends once every picture is written (offscreen unless --window)")
+          ->type_name("MOMENT:FILE")
+          ->check(CLI::Validator(
+              [](const std::string& text) { return ScreenshotPlan::ReadShot(text).problem; }, ""));
+  shotsAt->excludes(headlessFlag);
+  bool window = false;
+  auto* windowFlag = cli.add_flag(
+      "--window", window,
+      "Play in the window even with --screenshot-at; with --frames N it closes after N frames");
+  windowFlag->excludes(headlessFlag);
+  windowFlag->excludes(screenshot);
   cli.add_option("--frames", frames,
-                 "Frames to run with --headless (default 600) or --screenshot (default 90); with "
-                 "--replay, all the recording's by default")
+                 "Frames to run with --headless (default 600) or --screenshot (default 90) or in "
+                 "the window; with --replay, all the recording's by default")
       ->type_name("N")
       ->check(Decimal(1, kMostFrames));
   cli.add_option("--data-dir", options.dataFolder,
@@ -119,7 +138,7 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
                      "write DIR/balance.csv, .svg and .html, print the main table, exit")
           ->type_name("DIR")
           ->check(CLI::Validator(CheckFolder, ""));
-  for (auto* other : {headlessFlag, screenshot, record, replay}) {
+  for (auto* other : {headlessFlag, screenshot, shotsAt, windowFlag, record, replay}) {
     balance->excludes(other);
   }
   cli.add_option("--levels", levels, "The levels --balance plays, e.g. 3 or 2-5 (default: all)")
@@ -163,9 +182,12 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   if (steer == "sine") {
     options.steer = ProgramOptions::Steer::Sine;
   }
+  for (const std::string& shot : shots) {
+    options.shots.push_back(*ScreenshotPlan::ReadShot(shot).shot);
+  }
   if (headless) {
     options.mode = ProgramOptions::Mode::Headless;
-  } else if (!options.screenshotFile.empty()) {
+  } else if (!window && (!options.screenshotFile.empty() || !options.shots.empty())) {
     options.mode = ProgramOptions::Mode::Screenshot;
   }
   return {.options = options, .exitCode = 0};

@@ -9,6 +9,7 @@
 
 #include "app/BalanceSettings.h"
 #include "app/ReliabilityOptions.h"
+#include "app/ScreenshotPlan.h"
 
 namespace app {
 
@@ -23,11 +24,17 @@ struct ProgramOptions {
   static constexpr int kHeadlessFrames = 600;
   // Enough for the scene's start steps, the HUD's first layout and the camera to settle.
   static constexpr int kScreenshotFrames = 90;
+  // The bound of a run that only takes --screenshot-at pictures: it ends once they are taken,
+  // and a moment that never comes must not keep it going for ever.
+  static constexpr int kShotFrames = 200'000;
 
   Mode mode = Mode::Window;
   // Frames to run in the headless and screenshot modes; empty: the mode's default.
   std::optional<int> frames;
   std::filesystem::path screenshotFile;
+  // --screenshot-at MOMENT:FILE: pictures of chosen moments, offscreen or (--window) of the
+  // window.
+  std::vector<ScreenshotPlan::Shot> shots;
   // Empty: the user's data folder. Once the program has settled its folders, both are set.
   std::filesystem::path dataFolder;
   // Empty: share/korvane/assets beside the program's folder.
@@ -50,7 +57,10 @@ struct ProgramOptions {
   std::shared_ptr<const ReplayFile> replay;
 
   int FramesToRun() const {
-    return frames.value_or(mode == Mode::Screenshot ? kScreenshotFrames : kHeadlessFrames);
+    if (mode != Mode::Screenshot) {
+      return frames.value_or(kHeadlessFrames);
+    }
+    return frames.value_or(screenshotFile.empty() ? kShotFrames : kScreenshotFrames);
   }
 };
 

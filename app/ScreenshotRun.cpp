@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 
+#include <iostream>
 #include <ostream>
 
 #include "app/BotChoice.h"
@@ -11,6 +12,7 @@
 #include "app/GameSession.h"
 #include "app/OffscreenBackend.h"
 #include "app/Renderer.h"
+#include "app/ScreenshotPlan.h"
 #include "platform/core/Log.h"
 
 namespace app {
@@ -29,26 +31,43 @@ int ScreenshotRun::Run(std::ostream& out) {
   session.SetWindow(backend->WindowSize());
   auto& draw = world.AddSystem<DrawSystem>(*backend, renderer, overlay.get());
 
-  // Only the last frame is drawn: the ones before it only bring the scene to that moment.
+  // Only the frames pictured are drawn: the others only bring the scene to their moments.
   const std::unique_ptr<FrameBot> bot = ChooseBot(options_, world, *session.Input(), nullptr);
+  ScreenshotPlan plan(options_.shots);
+  const bool lastFrame = !options_.screenshotFile.empty();
   const int frames = options_.FramesToRun();
-  draw.enabled = false;
-  for (int frame = 0; frame < frames; ++frame) {
-    if (frame == frames - 1) {
-      draw.enabled = true;
+  bool written = true;
+  int frame = 0;
+  while (frame < frames && (lastFrame || !plan.AllTaken())) {
+    ++frame;
+    draw.enabled = plan.Wants(frame) || (lastFrame && frame == frames);
+    if (draw.enabled) {
       draw.RequestCapture();
     }
     bot->BeforeFrame();
-    session.RunFrame(kFrameTime);
+    if (!session.RunFrame(kFrameTime)) {
+      break;
+    }
     bot->AfterFrame();
+    if (const std::optional<Image> image = draw.TakeCapture()) {
+      written = plan.Write(*image, frame, out) && written;
+      if (lastFrame && frame == frames) {
+        if (!image->WritePng(options_.screenshotFile)) {
+          return 1;
+        }
+        fmt::print(out, "screenshot: {} ({}x{}) after {} frames\n",
+                   options_.screenshotFile.string(), image->size.width, image->size.height, frames);
+      }
+    }
+    plan.Watch(world, frame);
   }
-  const std::optional<Image> image = draw.TakeCapture();
-  if (!image.has_value() || !image->WritePng(options_.screenshotFile)) {
+  if (!plan.AllTaken()) {
+    std::cerr << "korvane: no picture of " << plan.Missing() << ": the run ended after " << frame
+              << " frames before that moment came\n";
     return 1;
   }
-  fmt::print(out, "screenshot: {} ({}x{}) after {} frames\n", options_.screenshotFile.string(),
-             image->size.width, image->size.height, frames);
-  return session.FinishRun(out);
+  const int finished = session.FinishRun(out);
+  return written ? finished : 1;
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "app/InputRouter.h"
 #include "app/LevelWatcher.h"
 #include "app/Renderer.h"
+#include "app/ScreenshotPlan.h"
 #include "app/SdlBackend.h"
 #include "app/SoundBank.h"
 #include "platform/core/Log.h"
@@ -59,6 +60,9 @@ int WindowRun::Run(std::ostream& err) {
   // --bot: the demo, the bot playing in the window.
   const std::unique_ptr<FrameBot> bot =
       options_.bot ? ChooseBot(options_, world, *session.Input(), nullptr) : nullptr;
+  ScreenshotPlan plan(options_.shots);
+  bool written = true;
+  int frame = 0;
   int pacedRate = -1;  // the target frame rate the loop is pacing for; -1: the display's
   Clock::time_point last = Clock::now();
   while (backend->PumpEvents(router)) {
@@ -66,6 +70,11 @@ int WindowRun::Run(std::ostream& err) {
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - last;
     last = now;
+    ++frame;
+    const bool pictured = plan.Wants(frame);
+    if (pictured) {
+      draw.RequestCapture();
+    }
     if (bot) {
       bot->BeforeFrame();
     }
@@ -76,7 +85,19 @@ int WindowRun::Run(std::ostream& err) {
       bot->AfterFrame();
     }
     backend->Present();
-    SaveScreenshot(draw);
+    if (const std::optional<Image> image = draw.TakeCapture()) {
+      if (pictured) {
+        written = plan.Write(*image, frame, err) && written;
+      }
+      if (std::exchange(screenshotAsked_, false)) {
+        SaveScreenshot(*image);
+      }
+    }
+    plan.Watch(world, frame);
+    if ((!plan.IsEmpty() && plan.AllTaken()) ||
+        (options_.frames.has_value() && frame >= *options_.frames)) {
+      break;
+    }
 
     // A replay keeps its recorded pace, whatever the game asks for.
     if (session.IsReplaying()) {
@@ -97,7 +118,13 @@ int WindowRun::Run(std::ostream& err) {
                                     std::chrono::microseconds(200));
     }
   }
-  return session.FinishRun(err);
+  if (!plan.AllTaken()) {
+    err << "korvane: no picture of " << plan.Missing() << ": the window closed after " << frame
+        << " frames before that moment came\n";
+    return 1;
+  }
+  const int finished = session.FinishRun(err);
+  return written ? finished : 1;
 }
 
 void WindowRun::HandleKey(ProgramKey key, GameSession& session, DebugOverlay& overlay,
@@ -107,6 +134,7 @@ void WindowRun::HandleKey(ProgramKey key, GameSession& session, DebugOverlay& ov
       overlay.Toggle();
       break;
     case ProgramKey::Screenshot:
+      screenshotAsked_ = true;
       draw.RequestCapture();
       break;
     case ProgramKey::Restart:
@@ -118,14 +146,10 @@ void WindowRun::HandleKey(ProgramKey key, GameSession& session, DebugOverlay& ov
   }
 }
 
-void WindowRun::SaveScreenshot(DrawSystem& draw) {
-  const std::optional<Image> image = draw.TakeCapture();
-  if (!image.has_value()) {
-    return;
-  }
+void WindowRun::SaveScreenshot(const Image& image) {
   const std::filesystem::path file =
       std::filesystem::current_path() / ("korvane-" + std::to_string(++screenshots_) + ".png");
-  if (image->WritePng(file)) {
+  if (image.WritePng(file)) {
     platform::LogInfo("screenshot saved: {}", file.string());
   }
 }

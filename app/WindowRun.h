@@ -11,8 +11,10 @@ namespace app {
 class DebugOverlay;
 class DrawSystem;
 class GameSession;
+struct Image;
 
-// The default: the game in a desktop window, in real time, until the window is closed.
+// The default: the game in a desktop window, in real time, until the window is closed (or, with
+// --frames, after that many frames; with --screenshot-at, once its pictures are written).
 class WindowRun {
  public:
   explicit WindowRun(const ProgramOptions& options) : options_(options) {}
@@ -22,10 +24,12 @@ class WindowRun {
 
  private:
   void HandleKey(ProgramKey key, GameSession& session, DebugOverlay& overlay, DrawSystem& draw);
-  void SaveScreenshot(DrawSystem& draw);
+  // F12's picture, as korvane-N.png in the working folder.
+  void SaveScreenshot(const Image& image);
 
   const ProgramOptions& options_;
   int screenshots_ = 0;
+  bool screenshotAsked_ = false;
 };
 
 }  // namespace app
