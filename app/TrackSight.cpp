@@ -10,6 +10,7 @@
 #include "level_objects/Money.h"
 #include "level_objects/MultiplierGate.h"
 #include "level_objects/SpeedModifier.h"
+#include "level_objects/WideTunnel.h"
 #include "platform/render/Renderer.h"
 
 namespace app {
@@ -23,6 +24,8 @@ constexpr float kObstacleWorth = -20.0f;
 // Money is worth a fifth of a unit of gate value per coin of it.
 constexpr float kMoneyWorth = 0.2f;
 constexpr float kZoneWorth = 0.5f;
+// Inside a wide tunnel the shots earn weapon power, worth more than anything beside its mouth.
+constexpr float kTunnelWorth = 12.0f;
 // A fire-rate gate's value takes a fortieth of a second off the time between shots, a range
 // gate's adds a hundredth of a second to a shot's flight: a rate point is worth more.
 constexpr float kRateWorth = 0.25f;
@@ -58,6 +61,7 @@ void TrackSight::Gather() {
   money_.clear();
   zones_.clear();
   collectables_.clear();
+  tunnels_.clear();
   for (MultiplierGate* gate :
        world_.FindComponentsInScene<MultiplierGate>(platform::Search::IncludeInactive)) {
     gates_.emplace_back(gate);
@@ -77,6 +81,9 @@ void TrackSight::Gather() {
        world_.FindComponentsInScene<Korvane::CollectableController>(
            platform::Search::IncludeInactive)) {
     collectables_.emplace_back(group);
+  }
+  for (Korvane::WideTunnel* tunnel : world_.FindComponentsInScene<Korvane::WideTunnel>()) {
+    tunnels_.emplace_back(tunnel);
   }
 }
 
@@ -120,15 +127,20 @@ std::vector<TrackSight::Piece> TrackSight::Ahead(float runnerZ) const {
     if (gate == nullptr || gate->slideDownTween || !gate->Owner().IsActiveInHierarchy()) {
       continue;
     }
+    // The runner takes a gate its body touches: one that hurts is kept off as an obstacle is,
+    // until the runner's back is past it; one that helps is aimed at inside its frame.
+    const float worth = GateWorth(*gate);
+    const bool hurts = worth < 0.0f;
     const platform::Vec3 at = gate->Owner().transform.Position();
     const auto width = Width(gate->Owner());
-    if (!inSight(at.z, 0.0f) || !width) {
+    if (!inSight(at.z, hurts ? kObstacleRoom + 1.0f : 0.0f) || !width) {
       continue;
     }
-    pieces.push_back({.left = width->first + kGateFrameInset,
-                      .right = width->second - kGateFrameInset,
-                      .z = at.z,
-                      .worth = GateWorth(*gate)});
+    const float edge = hurts ? -kObstacleRoom : kGateFrameInset;
+    pieces.push_back({.left = width->first + edge,
+                      .right = width->second - edge,
+                      .z = std::max(at.z, runnerZ),
+                      .worth = worth});
   }
   for (const auto& held : obstacles_) {
     const platform::SceneObject* obstacle = held.Get();
@@ -175,6 +187,20 @@ std::vector<TrackSight::Piece> TrackSight::Ahead(float runnerZ) const {
                       .right = width->second,
                       .z = at.z,
                       .worth = zone->Data.Multiplier > 1.0f ? kZoneWorth : -kZoneWorth});
+  }
+  for (const auto& held : tunnels_) {
+    const Korvane::WideTunnel* tunnel = held.Get();
+    if (tunnel == nullptr || !tunnel->Owner().IsActiveInHierarchy()) {
+      continue;
+    }
+    const platform::Vec3 at = tunnel->Owner().transform.Position();
+    if (!inSight(at.z, 0.0f)) {
+      continue;
+    }
+    pieces.push_back({.left = at.x - kTunnelReach,
+                      .right = at.x + kTunnelReach,
+                      .z = at.z,
+                      .worth = kTunnelWorth});
   }
   return pieces;
 }

@@ -14,6 +14,7 @@ class MultiplierGate;
 namespace Korvane {
 class SpeedModifier;
 class CollectableController;
+class WideTunnel;
 }  // namespace Korvane
 
 namespace app {
@@ -30,6 +31,9 @@ class TrackSight {
   static constexpr float kObstacleRoom = 0.75f;
   // How far a pickup may be off the runner's middle and still be picked up.
   static constexpr float kPickupReach = 0.6f;
+  // How far off a wide tunnel's axis the runner may run and still be taken in (its mouth
+  // takes a runner within 2), with a little room.
+  static constexpr float kTunnelReach = 1.5f;
   static constexpr float kLaneStep = 0.25f;
 
   struct Piece {
@@ -66,6 +70,7 @@ class TrackSight {
   std::vector<platform::Ref<platform::SceneObject>> money_;
   std::vector<platform::Ref<Korvane::SpeedModifier>> zones_;
   std::vector<platform::Ref<Korvane::CollectableController>> collectables_;
+  std::vector<platform::Ref<Korvane::WideTunnel>> tunnels_;
 };
 
 }  // namespace app
