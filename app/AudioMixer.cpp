@@ -18,6 +18,16 @@ void AudioMixer::Play(std::span<const float> samples, float volume) {
     return;
   }
   const std::lock_guard lock(mutex_);
+  if (masterVolume_ == 0.0f) {
+    return;
+  }
+  for (Voice& voice : voices_) {
+    if (voice.position == 0 && voice.samples.data() == samples.data() &&
+        voice.samples.size() == samples.size()) {
+      voice.volume = std::max(voice.volume, ClampVolume(volume));
+      return;
+    }
+  }
   Voice* chosen = &voices_[0];
   for (Voice& voice : voices_) {
     if (!voice.IsPlaying()) {
@@ -35,6 +45,11 @@ void AudioMixer::Play(std::span<const float> samples, float volume) {
 void AudioMixer::SetMasterVolume(float volume) {
   const std::lock_guard lock(mutex_);
   masterVolume_ = ClampVolume(volume);
+  if (masterVolume_ == 0.0f) {
+    for (Voice& voice : voices_) {
+      voice.position = voice.samples.size();
+    }
+  }
 }
 
 float AudioMixer::MasterVolume() const {

@@ -15,7 +15,12 @@ class AudioMixer {
 
   // `samples` must outlive the mixer (the sound bank's). With every voice busy the voice
   // closest to its end makes room. A volume outside 0..1 is clamped, NaN counts as silent.
+  // The same samples asked for again before their voice has begun (a burst of plays in one
+  // frame) stay one voice, at the loudest volume asked: a burst never stacks into clipping nor
+  // takes every voice. Nothing starts while the master volume is 0.
   void Play(std::span<const float> samples, float volume);
+  // A master volume of 0 also ends every voice at once, so sound switched back on starts clean
+  // rather than in the middle of what was asked for while it was off.
   void SetMasterVolume(float volume);
   float MasterVolume() const;
   std::size_t PlayingCount() const;

@@ -4,6 +4,10 @@
 
 namespace app {
 
+MixerVolume::MixerVolume(AudioMixer& mixer) : mixer_(mixer) {
+  mixer_.SetMasterVolume(MasterVolume());
+}
+
 void MixerVolume::Apply(float volume) {
   mixer_.SetMasterVolume(volume);
 }

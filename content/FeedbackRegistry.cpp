@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/feedback/FeedbackPlayer.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Korvane::Content {
 
@@ -37,17 +38,37 @@ std::vector<NamedFeedback> Feedbacks() {
        {SoundEffect{.sound = "run_stop"},
         CameraShakeEffect{.shake = {.seconds = 0.25f, .rotationDegrees = {1.5f, 0.0f, 1.0f}}},
         HapticEffect{.amplitude = 0.7f, .seconds = 0.12f}}},
-      {"Rigid", {HapticEffect{.amplitude = 1.0f, .seconds = 0.03f}}},
-      {"Soft", {HapticEffect{.amplitude = 0.3f, .seconds = 0.02f}}},
+      // Mostly the weapon's shots; also a gate passed and a wide tunnel entered or left.
+      {"Rigid",
+       {SoundEffect{.sound = "shot", .volume = 0.5f},
+        HapticEffect{.amplitude = 1.0f, .seconds = 0.03f}}},
+      // A projectile meeting a gate, a tunnel, a ring part or a capsule.
+      {"Soft",
+       {SoundEffect{.sound = "hit", .volume = 0.6f},
+        HapticEffect{.amplitude = 0.3f, .seconds = 0.02f}}},
       {"SoftVibration",
        {SoundEffect{.sound = "coin", .volume = 0.6f},
         HapticEffect{.amplitude = 0.5f, .seconds = 0.04f}}},
   };
 }
 
+// Outside the registry's object: the game's map holds exactly the names it plays.
+void BuildClickSound(platform::World& world) {
+  auto* ui = world.FindService<platform::UiSystem>();
+  if (ui == nullptr) {
+    return;
+  }
+  auto& player = world.CreateObject("Click Sound")
+                     .AddComponent<platform::FeedbackPlayer>(std::vector<FeedbackEffect>{
+                         SoundEffect{.sound = "click", .volume = 0.7f},
+                         HapticEffect{.amplitude = 0.2f, .seconds = 0.015f}});
+  ui->controlClicked.Listen(player, [&player] { player.Play(); });
+}
+
 }  // namespace
 
 Main::FXManager& BuildFeedbackRegistry(platform::World& world) {
+  BuildClickSound(world);
   platform::SceneObject& root = world.CreateObject("FX");
   auto& registry = root.AddComponent<Main::FXManager>();
   for (NamedFeedback& feedback : Feedbacks()) {

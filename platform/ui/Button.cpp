@@ -3,7 +3,7 @@
 namespace platform {
 
 void Button::Click() {
-  if (CanClick()) {
+  if (TakesClicks()) {
     onClick.Invoke();
   }
 }

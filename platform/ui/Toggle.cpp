@@ -18,7 +18,7 @@ void Toggle::SetIsOnSilently(bool on) {
 }
 
 void Toggle::Click() {
-  if (CanClick()) {
+  if (TakesClicks()) {
     SetIsOn(!on_);
   }
 }

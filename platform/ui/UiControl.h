@@ -14,9 +14,8 @@ class UiControl : public Component {
   // What a completed press does (press and release over the same control); nothing while it is
   // not interactable or not running. Scene wiring and tests may call it directly.
   virtual void Click() = 0;
-
- protected:
-  bool CanClick() const { return interactable && IsRunning(); }
+  // Whether a click would do something now: interactable and running.
+  bool TakesClicks() const { return interactable && IsRunning(); }
 };
 
 }  // namespace platform

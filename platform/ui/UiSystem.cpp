@@ -117,7 +117,12 @@ void UiSystem::EndPress(int finger, Vec2 point) {
   UiControl* pressed = press->control.Get();
   presses_.erase(press);
   if (pressed != nullptr && ControlAt(point) == pressed) {
+    // Asked first: the click may destroy the control.
+    const bool takes = pressed->TakesClicks();
     pressed->Click();
+    if (takes) {
+      controlClicked.Invoke();
+    }
   }
 }
 

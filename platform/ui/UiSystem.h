@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/WorldSystem.h"
@@ -44,6 +45,11 @@ class UiSystem : public WorldSystem {
   // not add, remove, enable or disable objects or canvases.
   template <class Visit>
   void VisitDrawOrder(Visit&& visit) const;
+
+  // Raised after a completed press has clicked a control that took the click (interactable and
+  // running then), so a listener hears what the click changed (the sound setting, say). The
+  // game's click sound listens here.
+  Event controlClicked;
 
   void DeliverInput(World& world) override;
   void OnSceneUnloading(World& world) override;

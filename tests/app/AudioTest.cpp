@@ -61,10 +61,11 @@ TEST(SoundBankTest, HoldsEverySoundTheGamesFeedbackNames) {
 
 TEST(AudioMixerTest, MixesAtTheVolumesAndLetsSoundsEnd) {
   const std::vector<float> tone(10, 0.5f);
+  const std::vector<float> other(10, 0.5f);
   AudioMixer mixer;
   mixer.SetMasterVolume(0.5f);
   mixer.Play(tone, 1.0f);
-  mixer.Play(tone, 0.5f);
+  mixer.Play(other, 0.5f);
   std::vector<float> out(6);
   mixer.Mix(out);
   EXPECT_FLOAT_EQ(out[0], 0.5f * 0.5f + 0.5f * 0.5f * 0.5f);
@@ -91,11 +92,12 @@ TEST(AudioMixerTest, ClampsVolumesAndOutput) {
 }
 
 TEST(AudioMixerTest, AFullMixerGivesUpTheVoiceNearestItsEnd) {
-  const std::vector<float> longSound(100, 0.01f);
+  const std::vector<std::vector<float>> longSounds(AudioMixer::kVoices - 1,
+                                                   std::vector<float>(100, 0.01f));
   const std::vector<float> shortSound(3, 0.01f);
   AudioMixer mixer;
   mixer.Play(shortSound, 1.0f);
-  for (std::size_t i = 1; i < AudioMixer::kVoices; ++i) {
+  for (const std::vector<float>& longSound : longSounds) {
     mixer.Play(longSound, 1.0f);
   }
   const std::vector<float> marker(100, 0.5f);
@@ -105,6 +107,38 @@ TEST(AudioMixerTest, AFullMixerGivesUpTheVoiceNearestItsEnd) {
   mixer.Mix(out);
   // Every long voice and the marker, and no short sound: it was the one replaced.
   EXPECT_NEAR(out[5], 0.01f * (AudioMixer::kVoices - 1) + 0.5f, 1e-4f);
+}
+
+TEST(AudioMixerTest, ABurstOfTheSameSoundInOneFrameIsOneVoiceAtItsLoudest) {
+  const std::vector<float> shot(8, 0.5f);
+  AudioMixer mixer;
+  for (const float volume : {0.2f, 0.6f, 0.4f, 0.6f, 0.1f}) {
+    mixer.Play(shot, volume);
+  }
+  EXPECT_EQ(mixer.PlayingCount(), 1u);
+  std::vector<float> out(4);
+  mixer.Mix(out);
+  EXPECT_FLOAT_EQ(out[0], 0.5f * 0.6f);
+  mixer.Play(shot, 0.2f);  // the first voice has begun: this one is a sound of its own
+  EXPECT_EQ(mixer.PlayingCount(), 2u);
+}
+
+TEST(AudioMixerTest, SilenceEndsEveryVoiceAndStartsNone) {
+  const std::vector<float> tone(100, 0.5f);
+  AudioMixer mixer;
+  mixer.Play(tone, 1.0f);
+  std::vector<float> out(10);
+  mixer.Mix(out);
+  mixer.SetMasterVolume(0.0f);
+  EXPECT_EQ(mixer.PlayingCount(), 0u);
+  mixer.Play(tone, 1.0f);
+  EXPECT_EQ(mixer.PlayingCount(), 0u);
+  mixer.SetMasterVolume(1.0f);  // nothing resumes halfway through
+  mixer.Mix(out);
+  EXPECT_EQ(out[0], 0.0f);
+  mixer.Play(tone, 1.0f);
+  mixer.Mix(out);
+  EXPECT_FLOAT_EQ(out[0], 0.5f);
 }
 
 }  // namespace

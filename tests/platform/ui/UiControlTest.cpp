@@ -94,5 +94,22 @@ TEST_F(UiControlTest, ATapFlipsTheToggleAndItsCheckmark) {
   EXPECT_EQ(changes.size(), 2u);
 }
 
+TEST_F(UiControlTest, TellsOfEveryClickThatWorksAControl) {
+  int heard = 0;
+  ui.controlClicked.Add([&heard] { ++heard; });
+  script->Tap(1, {150.0f, 150.0f});  // the button
+  world.Step();
+  script->Tap(1, {150.0f, 550.0f});  // the toggle
+  world.Step();
+  script->Tap(1, {700.0f, 700.0f});  // nothing there
+  world.Step();
+  EXPECT_EQ(heard, 2);
+
+  button->interactable = false;  // caught, but no click
+  script->Tap(1, {150.0f, 150.0f});
+  world.Step();
+  EXPECT_EQ(heard, 2);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/AudioMixer.h"
+#include "app/Backend.h"
+#include "app/GameSession.h"
+#include "app/SoundBank.h"
+#include "foundation/CORE.h"
+#include "main/FXManager.h"
+#include "main/PreferenceKeys.h"
+#include "main/UIManager.h"
+#include "platform/feedback/FeedbackPlayer.h"
+#include "platform/services/DataFolder.h"
+#include "platform/services/SqlitePreferenceStore.h"
+
+namespace app {
+namespace {
+
+using Korvane::Main::CORE;
+
+// No window and no sound device; it counts the pulses handed to its rumble motor.
+class RumbleCounter final : public Backend {
+ public:
+  std::string Description() const override { return "rumble counter"; }
+  bool PumpEvents(BackendListener& /*listener*/) override { return true; }
+  bool HasGpu() const override { return false; }
+  PixelSize DrawableSize() const override { return {}; }
+  PixelSize WindowSize() const override { return {}; }
+  void BeginDrawing() override {}
+  void Present() override {}
+  void SetVsync(bool /*on*/) override {}
+  void StartAudio(AudioMixer& /*mixer*/) override {}
+  bool Rumble(float amplitude, float /*seconds*/) override {
+    pulses += amplitude > 0.0f ? 1 : 0;
+    return true;
+  }
+
+  int pulses = 0;
+};
+
+// The program's game with its mixer and sound bank, on a fresh data folder holding `saved`.
+class FeelSession {
+ public:
+  explicit FeelSession(const std::vector<std::pair<std::string_view, int>>& saved = {}) {
+    options_.assetsFolder = KORVANE_ASSETS_DIR;
+    options_.dataFolder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("korvane-feel-" + std::to_string(getpid()) + "-" + std::to_string(++sessions_));
+    std::filesystem::remove_all(options_.dataFolder);
+    {
+      platform::SqlitePreferenceStore store(platform::DataFolder::Locate(options_.dataFolder));
+      for (const auto& [key, value] : saved) {
+        store.SetInt(key, value);
+      }
+    }
+    session_ = std::make_unique<GameSession>(
+        options_, ProgramServices{
+                      .backend = backend, .mixer = &mixer, .sounds = &sounds, .console = nullptr});
+    for (int frame = 0; frame < 3; ++frame) {
+      session_->RunFrame(1.0f / 60.0f);
+    }
+  }
+  ~FeelSession() {
+    session_.reset();
+    std::filesystem::remove_all(options_.dataFolder);
+  }
+
+  // The loudest sample of the next stretch of sound.
+  float Loudness() {
+    std::vector<float> out(2048);
+    mixer.Mix(out);
+    float loudest = 0.0f;
+    for (const float sample : out) {
+      loudest = std::max(loudest, std::abs(sample));
+    }
+    return loudest;
+  }
+  static platform::Toggle& Toggle(
+      platform::Ref<platform::Toggle> Korvane::Main::UIManager::*which) {
+    return *(CORE::UI.Get()->*which);
+  }
+
+  const SoundBank sounds;
+  AudioMixer mixer;
+  RumbleCounter backend;
+
+ private:
+  static inline int sessions_ = 0;
+  ProgramOptions options_;
+  std::unique_ptr<GameSession> session_;
+};
+
+const platform::FeedbackPlayer* PlayerNamed(platform::World& world, std::string_view name) {
+  for (const auto* player :
+       world.FindComponentsInScene<platform::FeedbackPlayer>(platform::Search::IncludeInactive)) {
+    if (player->Owner().name == name) {
+      return player;
+    }
+  }
+  return nullptr;
+}
+
+std::string SoundOf(const platform::FeedbackPlayer& player) {
+  for (const platform::FeedbackEffect& effect : player.effects) {
+    if (const auto* sound = std::get_if<platform::SoundEffect>(&effect)) {
+      return sound->sound;
+    }
+  }
+  return {};
+}
+
+TEST(FeedbackSoundTest, EveryFeedbackOfTheGameHasASoundOfItsOwn) {
+  FeelSession game;
+  platform::World& world = CORE::FX.Get()->GetWorld();
+  std::set<std::string> heard;
+  std::set<const float*> samples;
+  const std::vector<std::string_view> names{"OnStart", "OnWin", "OnLose",        "Stop",
+                                            "Rigid",   "Soft",  "SoftVibration", "Click Sound"};
+  for (const std::string_view name : names) {
+    const platform::FeedbackPlayer* player = PlayerNamed(world, name);
+    ASSERT_NE(player, nullptr) << name;
+    const std::string sound = SoundOf(*player);
+    EXPECT_FALSE(game.sounds.Find(sound).empty()) << name << " plays '" << sound << "'";
+    heard.insert(sound);
+    samples.insert(game.sounds.Find(sound).data());
+  }
+  EXPECT_EQ(heard.size(), names.size());
+  EXPECT_EQ(samples.size(), names.size());
+}
+
+TEST(FeedbackSoundTest, TheSoundSettingSilencesAtOnceAndBringsSoundBack) {
+  FeelSession game;
+  Korvane::Main::PlayFeedback("SoftVibration");
+  EXPECT_GT(game.Loudness(), 0.05f);
+
+  platform::Toggle& sound = FeelSession::Toggle(&Korvane::Main::UIManager::soundToggle);
+  sound.Click();  // off, halfway through the coin
+  EXPECT_EQ(game.Loudness(), 0.0f);
+  Korvane::Main::PlayFeedback("SoftVibration");
+  Korvane::Main::PlayFeedback("OnWin");
+  EXPECT_EQ(game.Loudness(), 0.0f);
+  EXPECT_EQ(game.mixer.PlayingCount(), 0u);
+
+  sound.Click();  // on again
+  Korvane::Main::PlayFeedback("SoftVibration");
+  EXPECT_GT(game.Loudness(), 0.05f);
+}
+
+TEST(FeedbackSoundTest, ASavedSoundSettingOfOffStartsSilent) {
+  FeelSession game({{Korvane::Main::PreferenceKeys::kSound, 0}});
+  Korvane::Main::PlayFeedback("OnStart");
+  EXPECT_EQ(game.Loudness(), 0.0f);
+}
+
+struct VibrationCase {
+  std::string name;
+  int saved;                 // the stored "Vibration" at start
+  std::vector<bool> clicks;  // the vibration switch's values after each click
+  bool pulses;               // whether a "Rigid" vibrates after them
+};
+
+void PrintTo(const VibrationCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class VibrationSettingTest : public ::testing::TestWithParam<VibrationCase> {};
+
+TEST_P(VibrationSettingTest, GatesTheRumble) {
+  const VibrationCase& test = GetParam();
+  FeelSession game({{Korvane::Main::PreferenceKeys::kVibration, test.saved}});
+  platform::Toggle& vibration = FeelSession::Toggle(&Korvane::Main::UIManager::vibrationToggle);
+  for (const bool expected : test.clicks) {
+    vibration.Click();
+    ASSERT_EQ(vibration.IsOn(), expected);
+  }
+  const int before = game.backend.pulses;
+  Korvane::Main::PlayFeedback("Rigid");
+  EXPECT_EQ(game.backend.pulses > before, test.pulses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, VibrationSettingTest,
+    ::testing::Values(VibrationCase{"OnByDefault", 1, {}, true},
+                      VibrationCase{"SwitchedOff", 1, {false}, false},
+                      VibrationCase{"SwitchedOffAndOnAgain", 1, {false, true}, true},
+                      VibrationCase{"SavedOff", 0, {}, false}),
+    [](const ::testing::TestParamInfo<VibrationCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace app
