@@ -15,6 +15,24 @@ float Approach(float seconds, float damping) {
   }
   return 1.0f - std::exp(-seconds / damping);
 }
+
+// One axis of the rig chasing its wanted place, worked out exactly for a frame in which the
+// wanted place moved at an even pace from `from` to `to`: a target moving steadily is then
+// trailed by the same distance (speed × damping) whatever the lengths of the frames, so uneven
+// frames do not make the camera jitter. Written with bounded terms, so a jump within a very
+// short frame stays exact too.
+float Chase(float position, float from, float to, float seconds, float damping) {
+  if (!(damping > 0.0f)) {
+    return to;
+  }
+  if (!(seconds > 0.0f)) {
+    return position;
+  }
+  const float ratio = seconds / damping;
+  const float kept = std::exp(-ratio);
+  const float trail = -std::expm1(-ratio) / ratio;  // 0..1: the share of the move not yet made
+  return to - (to - from) * trail - (from - position) * kept;
+}
 }  // namespace
 
 void FollowCamera::SetTargets(SceneObject* target) {
@@ -42,10 +60,11 @@ void FollowCamera::UpdatePlacement(float seconds) {
       position = wanted;
     } else {
       for (int axis = 0; axis < 3; ++axis) {
-        position[axis] +=
-            (wanted[axis] - position[axis]) * Approach(seconds, positionDamping[axis]);
+        position[axis] =
+            Chase(position[axis], lastWanted_[axis], wanted[axis], seconds, positionDamping[axis]);
       }
     }
+    lastWanted_ = wanted;
   }
   if (aimed != nullptr) {
     const Vec3 sight = aimed->transform.Position() + lookOffset - position;

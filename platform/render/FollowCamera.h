@@ -26,7 +26,8 @@ class FollowCamera : public Component {
   Vec3 followOffset{0.0f, 3.0f, -6.0f};
   OffsetSpace offsetSpace = OffsetSpace::World;
   Vec3 lookOffset{0.0f};  // world axes, from the look-at target
-  // Seconds to close about two thirds of a gap, per world axis; 0 sticks to the target.
+  // Seconds to close about two thirds of a gap, per world axis; 0 sticks to the target. A
+  // target moving at an even speed is trailed by speed × damping on that axis.
   Vec3 positionDamping{0.0f};
   float rotationDamping = 0.0f;
   int priority = 10;
@@ -53,6 +54,7 @@ class FollowCamera : public Component {
 
   std::uint64_t switchOnOrder_ = 0;
   bool snapPending_ = true;
+  Vec3 lastWanted_{0.0f};  // where the follow target wanted the rig at the last update
 };
 
 }  // namespace platform

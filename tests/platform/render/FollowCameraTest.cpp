@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/render/Camera.h"
 #include "platform/render/CameraDirector.h"
 #include "platform/render/FollowCamera.h"
@@ -78,25 +82,65 @@ TEST_F(FollowCameraTest, SwitchingBlendsTheMainCameraOverWithEaseInAndOut) {
   EXPECT_TRUE(Approximately(MainPosition(), {12.0f, 0.0f, -6.0f}, 1e-4f));
 }
 
-TEST_F(FollowCameraTest, DampingClosesTheGapAtTheSameRateWhateverTheFrameRate) {
-  const auto gapAfterOneSecond = [](float frameTime) {
-    TestWorld frames(frameTime);
-    frames.AddSystem<CameraDirector>();
-    frames.CreateObject("main").AddComponent<Camera>();
-    SceneObject& target = frames.CreateObject("target");
-    FollowCamera& rig = frames.CreateObject("rig").AddComponent<FollowCamera>();
-    rig.follow = &target;
-    rig.followOffset = Vec3(0.0f);
-    rig.positionDamping = {0.5f, 0.0f, 0.0f};
-    frames.Step();
-    target.transform.SetPosition({10.0f, 5.0f, 0.0f});
-    frames.StepSeconds(1.0f - frameTime / 2.0f);
-    return 10.0f - rig.Owner().transform.Position().x;
-  };
-  const float at60 = gapAfterOneSecond(1.0f / 60.0f);
-  EXPECT_NEAR(at60, 10.0f * std::exp(-2.0f), 1e-3f);
-  EXPECT_NEAR(gapAfterOneSecond(1.0f / 20.0f), at60, 1e-3f);
+// A rig trailing a target that runs along x at `speed` with damping 0.5 s on x, over frames
+// of the given lengths (repeated): the gap to the target after each frame.
+std::vector<float> GapsWhileRunning(const std::vector<float>& frameTimes, float speed,
+                                    float runSeconds, float totalSeconds) {
+  TestWorld frames;
+  frames.AddSystem<CameraDirector>();
+  frames.CreateObject("main").AddComponent<Camera>();
+  SceneObject& target = frames.CreateObject("target");
+  FollowCamera& rig = frames.CreateObject("rig").AddComponent<FollowCamera>();
+  rig.follow = &target;
+  rig.followOffset = Vec3(0.0f);
+  rig.positionDamping = {0.5f, 0.0f, 0.0f};
+  frames.RunFrame(1.0f / 60.0f);
+  std::vector<float> gaps;
+  double time = 0.0;
+  for (std::size_t frame = 0; time < totalSeconds - 1e-6; ++frame) {
+    const float seconds = frameTimes[frame % frameTimes.size()];
+    time += seconds;
+    target.transform.SetPosition(
+        {speed * static_cast<float>(std::min(time, static_cast<double>(runSeconds))), 0.0f, 0.0f});
+    frames.RunFrame(seconds);
+    gaps.push_back(target.transform.Position().x - rig.Owner().transform.Position().x);
+  }
+  return gaps;
 }
+
+struct FramePattern {
+  const char* name;
+  std::vector<float> frameTimes;
+};
+
+class FollowCameraPaceTest : public ::testing::TestWithParam<FramePattern> {};
+
+TEST_P(FollowCameraPaceTest, TrailsASteadyTargetBySpeedTimesDampingOnEveryFrame) {
+  const std::vector<float> gaps = GapsWhileRunning(GetParam().frameTimes, 6.0f, 10.0f, 8.0f);
+  // After twelve dampings the start has died away: the gap is 6 × 0.5 on every frame, however
+  // uneven, so the view does not shudder while the runner moves.
+  for (std::size_t frame = gaps.size() / 2 + gaps.size() / 4; frame < gaps.size(); ++frame) {
+    EXPECT_NEAR(gaps[frame], 3.0f, 2e-3f) << "frame " << frame;
+  }
+}
+
+TEST_P(FollowCameraPaceTest, ClosesTheGapAtTheSameRateWhateverTheFrames) {
+  // One second of running, then the target stands: two seconds in, the same gap for every
+  // pattern (each ends a frame on both marks).
+  const std::vector<float> gaps = GapsWhileRunning(GetParam().frameTimes, 6.0f, 1.0f, 2.0f);
+  const float expected = 3.0f * (1.0f - std::exp(-2.0f)) * std::exp(-2.0f);
+  EXPECT_NEAR(gaps.back(), expected, 2e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameLengths, FollowCameraPaceTest,
+    ::testing::Values(FramePattern{"Steady60", {1.0f / 60.0f}},
+                      FramePattern{"Steady20", {1.0f / 20.0f}},
+                      FramePattern{"Alternating60And30", {1.0f / 60.0f, 1.0f / 30.0f}},
+                      FramePattern{
+                          "Uneven",
+                          {1.0f / 60.0f, 1.0f / 120.0f, 1.0f / 40.0f, 1.0f / 60.0f, 1.0f / 24.0f}}),
+    [](const ::testing::TestParamInfo<FramePattern>& info) { return info.param.name; });
 
 TEST_F(FollowCameraTest, WithoutLiveCameraTheMainCameraStaysWhereItIs) {
   main.Owner().transform.SetPosition({0.0f, 9.0f, 0.0f});
