@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/JoystickTryout.h"
 #include "foundation/CORE.h"
 #include "main/GameData.h"
 #include "platform/core/World.h"
@@ -117,6 +118,9 @@ void DebugOverlay::DrawContents(platform::World& world) {
     Send(ProgramCommand::TimeScale(timeScale));
   }
   DrawCommands();
+  if (auto* tryout = world.FindService<JoystickTryout>()) {
+    DrawJoystick(*tryout);
+  }
   if (ImGui::CollapsingHeader("state machines", ImGuiTreeNodeFlags_DefaultOpen)) {
     for (const auto* machine :
          world.FindComponentsInScene<Korvane::Tools::States::StateMachine>()) {
@@ -161,6 +165,31 @@ void DebugOverlay::DrawCommands() {
   ImGui::SameLine();
   if (ImGui::Button("restart level")) {
     Send(ProgramCommand::Restart());
+  }
+}
+
+void DebugOverlay::DrawJoystick(JoystickTryout& tryout) {
+  if (!ImGui::CollapsingHeader("joystick")) {
+    return;
+  }
+  ImGui::Checkbox("joystick", &tryout.wanted);
+  platform::JoystickSettings& settings = tryout.settings;
+  int mode = static_cast<int>(settings.mode);
+  int axes = static_cast<int>(settings.axes);
+  int snap = static_cast<int>(settings.snap);
+  bool changed = ImGui::Combo("mode", &mode, "fixed\0floating\0dynamic\0");
+  changed = ImGui::Combo("axes", &axes, "both\0horizontal\0vertical\0") || changed;
+  changed = ImGui::Combo("snap", &snap, "none\0four ways\0eight ways\0") || changed;
+  changed = ImGui::SliderFloat("dead zone", &settings.deadZone, 0.0f, 0.9f, "%.2f") || changed;
+  if (changed) {
+    settings.mode = static_cast<platform::JoystickMode>(mode);
+    settings.axes = static_cast<platform::JoystickAxes>(axes);
+    settings.snap = static_cast<platform::JoystickSnap>(snap);
+    tryout.Rebuild();
+  }
+  if (const platform::VirtualJoystick* stick = tryout.Stick()) {
+    const platform::Vec2 value = stick->Value();
+    ImGui::Text("value %+.2f %+.2f%s", value.x, value.y, stick->IsHeld() ? "  held" : "");
   }
 }
 

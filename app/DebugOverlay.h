@@ -18,9 +18,12 @@ namespace app {
 // that jump to a chosen level, reload the level's file and restart the level. The controls send
 // ProgramCommands to the sink rather than change the world, so the program carries them out
 // between frames and records them. The console takes only the pointer (the keys stay the
-// program's), so every control works with clicks. Started by the game
+// program's), so every control works with clicks. Its "joystick" section shows and sets up the
+// engine's on-screen stick to try it (JoystickTryout). Started by the game
 // (the remote flag "Debugger") or by --debug; F1 shows and hides it after that. Needs the GL
 // context for its whole life.
+class JoystickTryout;
+
 class DebugOverlay final : public platform::DebugConsole {
  public:
   DebugOverlay();
@@ -49,6 +52,7 @@ class DebugOverlay final : public platform::DebugConsole {
  private:
   void DrawContents(platform::World& world);
   void DrawCommands();
+  static void DrawJoystick(JoystickTryout& tryout);
   void Send(const ProgramCommand& command);
 
   static constexpr int kMostLevelChoice = 9999;

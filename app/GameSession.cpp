@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/AssetDigest.h"
+#include "app/JoystickTryout.h"
 #include "app/KnownRemoteKeys.h"
 #include "app/MarkedPreferenceStore.h"
 #include "app/MixerVolume.h"
@@ -167,6 +168,7 @@ GameSession::GameSession(const ProgramOptions& options, const ProgramServices& s
   // The screen is sized before the boot scene runs, so the first layout already fits it.
   game.loadBootScene = false;
   Korvane::Content::InstallGame(world_, game);
+  world_.AddSystem<JoystickTryout>(world_);
   ApplyWindow({540, 960});
   world_.LoadSceneNow(Korvane::Content::kBootScene);
   if (options.debug) {
