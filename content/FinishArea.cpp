@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/Layers.h"
+#include "content/MeshParts.h"
 #include "economy/FinishCapsule.h"
 #include "economy/FinishSlot.h"
 #include "economy/FinishSlotMultiplier.h"
@@ -23,12 +24,13 @@ static_assert(FinishCapsule::kExplodedLayer == kExplodedLayer,
 
 namespace {
 
+using MeshParts::MaterialRef;
+using MeshParts::Paint;
 using platform::Color;
 using platform::MeshKind;
 using platform::SceneObject;
 using platform::Vec3;
 using platform::World;
-using MaterialRef = std::shared_ptr<platform::Material>;
 
 constexpr float kTrackWidth = 8.0f;
 constexpr float kAreaLength = 44.0f;
@@ -37,8 +39,11 @@ constexpr float kCapsuleSpacing = 2.0f;
 // The capsule's trigger: what projectiles and the runner meet.
 constexpr Vec3 kCapsuleTriggerCenter{0.0f, 0.7f, 0.0f};
 constexpr Vec3 kCapsuleTriggerSize{1.8f, 1.4f, 1.5f};
-constexpr Vec3 kBodySize{1.7f, 1.1f, 1.4f};
-constexpr float kBodyHeight = 0.75f;
+// A pill lying across the track on a dark cradle.
+constexpr float kBodyLength = 1.7f;
+constexpr float kBodyDiameter = 1.05f;
+constexpr float kBodyHeight = 0.78f;
+constexpr float kCapsuleShadow = 1.0f;
 // On the body's face toward the camera, so even 9963 fits across it.
 constexpr float kHitPointLineHeight = 0.7f;
 constexpr float kFarEnd = 43.0f;
@@ -54,41 +59,20 @@ const std::vector<Color> kRowColors = {{0.24f, 0.64f, 0.9f, 1.0f},  {0.22f, 0.56
                                        {0.78f, 0.24f, 0.72f, 1.0f}, {0.46f, 0.14f, 0.68f, 1.0f}};
 
 struct Looks {
-  MaterialRef body = std::make_shared<platform::Material>("CapsuleBody", kRowColors.front());
-  MaterialRef base =
-      std::make_shared<platform::Material>("CapsuleBase", Color{0.22f, 0.24f, 0.3f, 1.0f});
-  MaterialRef gold = std::make_shared<platform::Material>("Gold", Color{0.98f, 0.78f, 0.16f, 1.0f});
-  MaterialRef darkGold =
-      std::make_shared<platform::Material>("DarkGold", Color{0.85f, 0.6f, 0.1f, 1.0f});
-  MaterialRef floor =
-      std::make_shared<platform::Material>("FinishFloor", Color{0.5f, 0.53f, 0.58f, 1.0f});
-  MaterialRef white = std::make_shared<platform::Material>("White", Color::White());
-  MaterialRef black =
-      std::make_shared<platform::Material>("Black", Color{0.12f, 0.12f, 0.14f, 1.0f});
-  MaterialRef flag =
-      std::make_shared<platform::Material>("BestFlag", Color{0.3f, 0.8f, 0.4f, 1.0f});
-  MaterialRef pole = std::make_shared<platform::Material>("Pole", Color{0.9f, 0.9f, 0.92f, 1.0f});
-  MaterialRef target =
-      std::make_shared<platform::Material>("Target", Color{0.98f, 0.5f, 0.15f, 1.0f});
+  MaterialRef body = Paint("CapsuleBody", kRowColors.front());
+  MaterialRef base = Paint("CapsuleBase", Color{0.22f, 0.24f, 0.3f, 1.0f});
+  MaterialRef gold = Paint("Gold", Color{0.98f, 0.78f, 0.16f, 1.0f});
+  MaterialRef darkGold = Paint("DarkGold", Color{0.85f, 0.6f, 0.1f, 1.0f});
+  MaterialRef floor = Paint("FinishFloor", Color{0.5f, 0.53f, 0.58f, 1.0f});
+  MaterialRef white = Paint("White", Color::White());
+  MaterialRef black = Paint("Black", Color{0.12f, 0.12f, 0.14f, 1.0f});
+  MaterialRef flag = Paint("BestFlag", Color{0.3f, 0.8f, 0.4f, 1.0f});
+  MaterialRef pole = Paint("Pole", Color{0.9f, 0.9f, 0.92f, 1.0f});
+  MaterialRef target = Paint("Target", Color{0.98f, 0.5f, 0.15f, 1.0f});
 };
 
-SceneObject& AddShape(World& world, const char* name, SceneObject& parent, MeshKind mesh,
-                      const MaterialRef& material, Vec3 position, Vec3 scale,
-                      Vec3 euler = Vec3(0.0f)) {
-  SceneObject& shape = world.CreateObject(name, &parent);
-  shape.transform.SetLocalPosition(position);
-  shape.transform.SetLocalEuler(euler);
-  shape.transform.SetLocalScale(scale);
-  shape.AddComponent<platform::MeshRenderer>(mesh).SetSharedMaterials({material});
-  return shape;
-}
-
-// A disc facing the camera: a flat cylinder turned onto the z axis.
-SceneObject& AddDisc(World& world, const char* name, SceneObject& parent,
-                     const MaterialRef& material, Vec3 position, float diameter, float depth) {
-  return AddShape(world, name, parent, MeshKind::Cylinder, material, position,
-                  {diameter, depth, diameter}, {90.0f, 0.0f, 0.0f});
-}
+using MeshParts::AddMesh;
+using MeshParts::Disc;
 
 FinishCapsule& BuildCapsule(World& world, const Looks& looks, SceneObject& row, float x) {
   SceneObject& capsule = world.CreateObject("Capsule", &row);
@@ -96,24 +80,38 @@ FinishCapsule& BuildCapsule(World& world, const Looks& looks, SceneObject& row, 
   capsule.transform.SetLocalPosition({x, 0.0f, 0.0f});
   auto& collider = capsule.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{
       .center = kCapsuleTriggerCenter, .size = kCapsuleTriggerSize, .trigger = true});
+  MeshParts::AddShadow(capsule, kCapsuleShadow);
 
   // The platform rests at scale 1 (the shake puts it back there), so the shapes carry the size.
-  SceneObject& visual = world.CreateObject("Platform", &capsule);
-  AddShape(world, "Body", visual, MeshKind::Box, looks.body, {0.0f, kBodyHeight, 0.0f}, kBodySize);
-  AddShape(world, "Base", visual, MeshKind::Box, looks.base, {0.0f, 0.1f, 0.0f},
-           {1.8f, 0.2f, 1.5f});
+  // The body comes first: the row's colour and the chosen capsule's gold go to the first mesh.
+  SceneObject& visual = MeshParts::AddObject(world, "Platform", capsule);
+  AddMesh(world, "Body", looks.body, visual,
+          {.mesh = MeshKind::Capsule,
+           .position = {0.0f, kBodyHeight, 0.0f},
+           .scale = {kBodyDiameter, kBodyLength * 0.5f, kBodyDiameter},
+           .euler = {0.0f, 0.0f, 90.0f}});
+  AddMesh(world, "Band", looks.base, visual,
+          {.mesh = MeshKind::Cylinder,
+           .position = {0.0f, kBodyHeight, 0.0f},
+           .scale = {kBodyDiameter + 0.04f, 0.12f, kBodyDiameter + 0.04f},
+           .euler = {0.0f, 0.0f, 90.0f}});
+  AddMesh(world, "Base", looks.base, visual,
+          {.position = {0.0f, 0.1f, 0.0f}, .scale = {1.8f, 0.2f, 1.3f}});
+  for (const float side : {-1.0f, 1.0f}) {
+    AddMesh(world, "Cradle", looks.base, visual,
+            {.position = {side * 0.5f, 0.28f, 0.0f}, .scale = {0.22f, 0.2f, 0.9f}});
+  }
 
-  SceneObject& money = world.CreateObject("Money", &capsule);
+  SceneObject& money = MeshParts::AddObject(
+      world, "Money", capsule, {0.0f, kBodyHeight + kBodyDiameter * 0.5f + 0.35f, 0.0f});
   money.AddComponent<Money>();
-  money.transform.SetLocalPosition({0.0f, kBodyHeight + kBodySize.y / 2.0f + 0.3f, 0.0f});
-  AddDisc(world, "Coin", money, looks.gold, Vec3(0.0f), 0.5f, 0.08f);
-  AddDisc(world, "Inlay", money, looks.darkGold, {0.0f, 0.0f, -0.045f}, 0.3f, 0.01f);
+  AddMesh(world, "Coin", looks.gold, money, Disc(Vec3(0.0f), 0.5f, 0.08f));
+  AddMesh(world, "Inlay", looks.darkGold, money, Disc({0.0f, 0.0f, -0.045f}, 0.3f, 0.01f));
 
-  SceneObject& label = world.CreateObject("HitPoints", &capsule);
-  label.transform.SetLocalPosition({0.0f, kBodyHeight, -kBodySize.z / 2.0f - 0.02f});
-  auto& text = label.AddComponent<platform::WorldText>();
-  text.lineHeight = kHitPointLineHeight;
-  text.color = Color::White();
+  // Just in front of the body's nearest point, so the number is never cut by its curve.
+  platform::WorldText& text = MeshParts::AddWorldText(
+      world, "HitPoints", capsule, {0.0f, kBodyHeight, -kBodyDiameter * 0.5f - 0.04f}, "",
+      kHitPointLineHeight, Color::White());
 
   auto& component = capsule.AddComponent<FinishCapsule>();
   component.myCollider = collider;
@@ -135,7 +133,7 @@ SceneObject& BuildRow(World& world, const Looks& looks) {
 
 // Crosses the track at the area's origin: the runner's trigger meets it as "Finish".
 void BuildFinishLine(World& world, const Looks& looks, SceneObject& area) {
-  SceneObject& line = world.CreateObject("FinishLine", &area);
+  SceneObject& line = MeshParts::AddObject(world, "FinishLine", area);
   line.tag = "Finish";
   line.SetLayer(kTrackLayer);
   line.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{
@@ -145,57 +143,56 @@ void BuildFinishLine(World& world, const Looks& looks, SceneObject& area) {
   for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < kTiles; ++i) {
       const bool white = (i + row) % 2 == 0;
-      AddShape(world, "Tile", line, MeshKind::Box, white ? looks.white : looks.black,
-               {(static_cast<float>(i) + 0.5f) * kTile - kTrackWidth / 2.0f, 0.02f,
-                (static_cast<float>(row) - 0.5f) * kTile},
-               {kTile, 0.02f, kTile});
+      AddMesh(world, "Tile", white ? looks.white : looks.black, line,
+              {.position = {(static_cast<float>(i) + 0.5f) * kTile - kTrackWidth / 2.0f, 0.02f,
+                            (static_cast<float>(row) - 0.5f) * kTile},
+               .scale = {kTile, 0.02f, kTile}});
     }
   }
 }
 
 // The high-score marker: a "BEST" flag beside the track, moved to where a better run ends.
 SceneObject& BuildBestFlag(World& world, const Looks& looks, SceneObject& area) {
-  SceneObject& marker = world.CreateObject("BestFlag", &area);
-  marker.transform.SetLocalPosition(
+  SceneObject& marker = MeshParts::AddObject(
+      world, "BestFlag", area,
       {-kTrackWidth / 2.0f - 0.6f, kMarkerRestY, FinishSlotMultiplier::Row(0).localZ});
   constexpr float kGround = -kMarkerRestY;
-  AddShape(world, "Pole", marker, MeshKind::Cylinder, looks.pole, {0.0f, kGround + 1.3f, 0.0f},
-           {0.12f, 2.6f, 0.12f});
-  AddShape(world, "Banner", marker, MeshKind::Box, looks.flag, {0.72f, kGround + 2.2f, 0.0f},
-           {1.3f, 0.65f, 0.06f});
-  SceneObject& label = world.CreateObject("Label", &marker);
-  label.transform.SetLocalPosition({0.72f, kGround + 2.2f, -0.05f});
-  auto& text = label.AddComponent<platform::WorldText>("BEST");
-  text.lineHeight = 0.45f;
-  text.color = Color::White();
+  AddMesh(world, "Pole", looks.pole, marker,
+          {.mesh = MeshKind::Cylinder,
+           .position = {0.0f, kGround + 1.3f, 0.0f},
+           .scale = {0.12f, 2.6f, 0.12f}});
+  AddMesh(world, "Banner", looks.flag, marker,
+          {.position = {0.72f, kGround + 2.2f, 0.0f}, .scale = {1.3f, 0.65f, 0.06f}});
+  MeshParts::AddWorldText(world, "Label", marker, {0.72f, kGround + 2.2f, -0.05f}, "BEST", 0.45f,
+                          Color::White());
   return marker;
 }
 
 // The jackpot at the far end: a shooting target on a post.
 SceneObject& BuildTarget(World& world, const Looks& looks, SceneObject& area) {
-  SceneObject& target = world.CreateObject("Target", &area);
-  target.transform.SetLocalPosition({0.0f, 0.0f, kFarEnd});
-  AddShape(world, "Post", target, MeshKind::Box, looks.pole, {0.0f, 1.1f, 0.0f},
-           {0.3f, 2.2f, 0.3f});
+  SceneObject& target = MeshParts::AddObject(world, "Target", area, {0.0f, 0.0f, kFarEnd});
+  AddMesh(world, "Post", looks.pole, target,
+          {.position = {0.0f, 1.1f, 0.0f}, .scale = {0.3f, 2.2f, 0.3f}});
   constexpr float kBoardY = 3.3f;
-  AddDisc(world, "Board", target, looks.white, {0.0f, kBoardY, 0.0f}, 2.6f, 0.1f);
+  AddMesh(world, "Board", looks.white, target, Disc({0.0f, kBoardY, 0.0f}, 2.6f, 0.1f));
   float depth = -0.06f;
   for (const float diameter : {2.3f, 1.6f, 0.9f}) {
-    AddShape(world, "Ring", target, MeshKind::Ring, looks.target, {0.0f, kBoardY, depth},
-             {diameter, diameter, 1.0f});
+    AddMesh(world, "Ring", looks.target, target,
+            {.mesh = MeshKind::Ring,
+             .position = {0.0f, kBoardY, depth},
+             .scale = {diameter, diameter, 1.0f}});
     depth -= 0.01f;
   }
-  AddDisc(world, "Bullseye", target, looks.target, {0.0f, kBoardY, -0.06f}, 0.35f, 0.02f);
+  AddMesh(world, "Bullseye", looks.target, target, Disc({0.0f, kBoardY, -0.06f}, 0.35f, 0.02f));
   return target;
 }
 
 // A gold coin turning above the target: the prize that almost no run reaches.
 SceneObject& BuildJackpotCoin(World& world, const Looks& looks, SceneObject& area) {
-  SceneObject& coin = world.CreateObject("JackpotCoin", &area);
-  coin.transform.SetLocalPosition({0.0f, 5.6f, kFarEnd});
-  AddDisc(world, "Face", coin, looks.gold, Vec3(0.0f), 1.5f, 0.16f);
-  AddDisc(world, "InlayFront", coin, looks.darkGold, {0.0f, 0.0f, -0.085f}, 1.0f, 0.01f);
-  AddDisc(world, "InlayBack", coin, looks.darkGold, {0.0f, 0.0f, 0.085f}, 1.0f, 0.01f);
+  SceneObject& coin = MeshParts::AddObject(world, "JackpotCoin", area, {0.0f, 5.6f, kFarEnd});
+  AddMesh(world, "Face", looks.gold, coin, Disc(Vec3(0.0f), 1.5f, 0.16f));
+  AddMesh(world, "InlayFront", looks.darkGold, coin, Disc({0.0f, 0.0f, -0.085f}, 1.0f, 0.01f));
+  AddMesh(world, "InlayBack", looks.darkGold, coin, Disc({0.0f, 0.0f, 0.085f}, 1.0f, 0.01f));
   auto& spin = coin.AddComponent<RotationLoop>();
   spin.turn = {0.0f, 360.0f, 0.0f};
   spin.secondsPerTurn = 2.5f;
@@ -215,8 +212,9 @@ platform::TemplateRef MakeFinishAreaTemplate() {
   platform::TemplateRef row = MakeFinishRowTemplate();
   return platform::MakeTemplate("FinishArea", [looks, row](World& world) -> SceneObject& {
     SceneObject& area = world.CreateObject("FinishArea");
-    AddShape(world, "Floor", area, MeshKind::Box, looks->floor, {0.0f, -0.09f, kAreaLength / 2.0f},
-             {kTrackWidth, 0.2f, kAreaLength});
+    AddMesh(world, "Floor", looks->floor, area,
+            {.position = {0.0f, -0.09f, kAreaLength / 2.0f},
+             .scale = {kTrackWidth, 0.2f, kAreaLength}});
     BuildFinishLine(world, *looks, area);
     auto& builder = area.AddComponent<FinishSlotMultiplier>();
     builder.finishSlotParentPrefab = row;

@@ -6,6 +6,8 @@
 
 #include "combat/StackElement.h"
 #include "content/Layers.h"
+#include "content/MeshParts.h"
+#include "content/ScreenParts.h"
 #include "level_objects/MultiplierGate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -26,13 +28,15 @@ namespace {
 
 using Gameplay::Gate::MultiplierGate;
 using Gameplay::Gate::PowerType;
+using MeshParts::AddMesh;
+using MeshParts::MaterialRef;
+using MeshParts::Paint;
 using platform::Color;
 using platform::MeshKind;
 using platform::SceneObject;
 using platform::Vec2;
 using platform::Vec3;
 using platform::World;
-using MaterialRef = std::shared_ptr<platform::Material>;
 
 // --- designer numbers of the gate
 
@@ -40,29 +44,54 @@ using MaterialRef = std::shared_ptr<platform::Material>;
 constexpr float kGateWidth = 3.6f;
 constexpr float kPanelHeight = 2.6f;
 constexpr float kPanelMiddle = 1.7f;  // above the track
+constexpr float kPanelTop = kPanelMiddle + kPanelHeight * 0.5f;
+constexpr float kPanelBottom = kPanelMiddle - kPanelHeight * 0.5f;
 // Thick enough that a 15-unit-per-second shot is found in the step it crosses.
 constexpr Vec3 kTriggerCenter{0.0f, 1.5f, 0.0f};
 constexpr Vec3 kTriggerSize{kGateWidth, 3.0f, 0.8f};
 constexpr float kTemplateFireRate = 5.0f;
+constexpr float kShadowRadius = 1.9f;
 
-// The panel's world canvas: canvas units are hundredths of a unit.
+// The panel's world canvases: canvas units are hundredths of a unit. Front to back toward the
+// runner: the outline board, the panel, the value, the planks.
 constexpr float kCanvasScale = 0.01f;
 constexpr Vec2 kPanelSize{340.0f, 260.0f};
-constexpr float kKindFont = 44.0f;
-constexpr float kValueFont = 130.0f;
+constexpr float kPanelZ = -0.12f;
+constexpr float kValueZ = -0.16f;
+constexpr float kKindFont = 40.0f;
+constexpr float kKindBand = 0.87f;  // of the panel's height, from its bottom
+constexpr float kValueFont = 112.0f;
+// The value sits above the planks' rows, so a boarded gate still shows what it is worth.
+constexpr float kValueMiddle = kPanelBottom + 1.55f;
+constexpr Vec2 kValueSize{320.0f, 120.0f};
 
-constexpr int kPlanks = 5;
-constexpr float kPlankHeight = 0.34f;
-constexpr std::array<float, kPlanks> kPlankTilt{6.0f, -4.0f, 3.0f, -6.0f, 4.0f};
+// Planks: three rows across the lower panel, below the value, and two uprights at its sides,
+// clear of the value and the kind's name. Plank 0, the first to fall, carries the padlock.
+constexpr float kPlankHeight = 0.26f;
+constexpr float kPlankZ = -0.3f;
+struct PlankDef {
+  Vec3 position;
+  Vec3 size;
+  float tilt;
+};
+constexpr std::array<PlankDef, 5> kPlanks{{
+    {{0.0f, kPanelBottom + 0.62f, kPlankZ}, {kGateWidth - 0.1f, kPlankHeight, 0.1f}, -3.0f},
+    {{0.0f, kPanelBottom + 0.28f, kPlankZ}, {kGateWidth - 0.2f, kPlankHeight, 0.1f}, 4.0f},
+    {{0.0f, kPanelBottom + 0.96f, kPlankZ}, {kGateWidth - 0.3f, kPlankHeight, 0.1f}, 2.0f},
+    {{-1.5f, kPanelMiddle + 0.35f, kPlankZ - 0.05f}, {0.3f, 1.7f, 0.1f}, -6.0f},
+    {{1.5f, kPanelMiddle + 0.35f, kPlankZ - 0.05f}, {0.3f, 1.7f, 0.1f}, 5.0f},
+}};
 
-constexpr float kDialHeight = 3.1f;
+constexpr float kDialHeight = kPanelTop + 0.26f;  // clear of the panel and its kind's name
 constexpr float kDialDiameter = 0.34f;
 constexpr int kDialStripes = 4;
+constexpr float kPostHeight = kDialHeight + 0.2f;
 
-constexpr float kWeaponCanvasHeight = 3.65f;
-constexpr Vec2 kWeaponCanvasSize{300.0f, 90.0f};
-constexpr float kWeaponLevelFont = 60.0f;
-constexpr float kGunHeight = 4.5f;
+// A weapon gate shows its level and charge where the value would be: its value only counts
+// hits, which a player would misread as the gate's worth.
+constexpr Vec2 kWeaponCanvasSize{300.0f, 110.0f};
+constexpr float kWeaponLevelFont = 84.0f;
+constexpr float kGunHeight = kDialHeight + 1.1f;
 
 constexpr Color kGreen{0.2f, 0.8f, 0.35f, 0.8f};
 constexpr Color kRed{0.92f, 0.24f, 0.22f, 0.8f};
@@ -83,111 +112,62 @@ constexpr Color kTrailEnd{1.0f, 0.95f, 0.6f, 0.5f};
 constexpr float kRingDiameter = 0.6f;
 
 struct Palette {
-  MaterialRef post = Make("GatePost", {0.93f, 0.94f, 0.97f, 1.0f});
-  MaterialRef outline = Make("GateOutline", kOutlineGreen);
-  MaterialRef wood = Make("Wood", {0.62f, 0.4f, 0.2f, 1.0f});
-  MaterialRef woodDark = Make("WoodDark", {0.42f, 0.26f, 0.12f, 1.0f});
-  MaterialRef dial = Make("Dial", {0.95f, 0.95f, 0.98f, 1.0f});
-  MaterialRef dialStripe = Make("DialStripe", {0.2f, 0.22f, 0.28f, 1.0f});
-  MaterialRef metal = Make("GunMetal", {0.2f, 0.22f, 0.27f, 1.0f});
-  MaterialRef gold = Make("GunGold", kCharge);
-
-  static MaterialRef Make(const char* name, Color color) {
-    return std::make_shared<platform::Material>(name, color);
-  }
+  MaterialRef post = Paint("GatePost", {0.93f, 0.94f, 0.97f, 1.0f});
+  MaterialRef outline = Paint("GateOutline", kOutlineGreen);
+  MaterialRef wood = Paint("Wood", {0.62f, 0.4f, 0.2f, 1.0f});
+  MaterialRef woodDark = Paint("WoodDark", {0.42f, 0.26f, 0.12f, 1.0f});
+  MaterialRef lock = Paint("Padlock", {0.62f, 0.64f, 0.68f, 1.0f});
+  MaterialRef lockDark = Paint("PadlockDark", {0.3f, 0.31f, 0.35f, 1.0f});
+  MaterialRef dial = Paint("Dial", {0.95f, 0.95f, 0.98f, 1.0f});
+  MaterialRef dialStripe = Paint("DialStripe", {0.2f, 0.22f, 0.28f, 1.0f});
+  MaterialRef metal = Paint("GunMetal", {0.2f, 0.22f, 0.27f, 1.0f});
+  MaterialRef gold = Paint("GunGold", kCharge);
 };
-
-struct Shape {
-  MeshKind mesh = MeshKind::Box;
-  Vec3 position{0.0f};
-  Vec3 scale{1.0f};
-  Vec3 euler{0.0f};
-};
-
-SceneObject& AddObject(World& world, const char* name, SceneObject& parent, Vec3 position) {
-  SceneObject& object = world.CreateObject(name, &parent);
-  object.SetLayer(parent.Layer());
-  object.transform.SetLocalPosition(position);
-  return object;
-}
-
-platform::MeshRenderer& AddMesh(World& world, const char* name, const MaterialRef& material,
-                                SceneObject& parent, const Shape& shape) {
-  SceneObject& object = AddObject(world, name, parent, shape.position);
-  object.transform.SetLocalScale(shape.scale);
-  object.transform.SetLocalEuler(shape.euler);
-  auto& renderer = object.AddComponent<platform::MeshRenderer>(shape.mesh);
-  renderer.SetSharedMaterials({material});
-  return renderer;
-}
-
-// A world canvas in the gate's x-y plane, facing the runner.
-SceneObject& AddCanvas(World& world, const char* name, SceneObject& parent, Vec3 position,
-                       Vec2 size) {
-  SceneObject& canvas = AddObject(world, name, parent, position);
-  canvas.transform.SetLocalScale(Vec3(kCanvasScale));
-  canvas.AddComponent<platform::ScreenRect>(platform::RectLayout{.sizeDelta = size});
-  platform::UiCanvas::AddTo(canvas, {.space = platform::CanvasSpace::World});
-  return canvas;
-}
-
-platform::RectLayout Stretched() {
-  return {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}};
-}
 
 // A band across the parent at `y` (0 bottom, 1 top) of height `height` in canvas units.
 platform::RectLayout Band(float y, float height) {
   return {.anchorMin = {0.0f, y}, .anchorMax = {1.0f, y}, .sizeDelta = {0.0f, height}};
 }
 
-template <class Element, class... Args>
-Element& AddElement(World& world, const char* name, SceneObject& parent,
-                    const platform::RectLayout& layout, Args&&... args) {
-  SceneObject& object = AddObject(world, name, parent, Vec3(0.0f));
-  object.AddComponent<platform::ScreenRect>(layout);
-  return object.AddComponent<Element>(std::forward<Args>(args)...);
-}
-
-platform::TextLabel& AddText(World& world, const char* name, SceneObject& parent,
-                             const platform::RectLayout& layout, float fontSize) {
-  auto& label = AddElement<platform::TextLabel>(world, name, parent, layout, "");
-  label.fontSize = fontSize;
-  label.color = kText;
-  return label;
-}
-
-// The value panel, shown for every kind: its colour shows the sign and the lock.
+// The panel, shown for every kind: its colour shows the sign and the lock.
 void BuildPanel(World& world, SceneObject& gate, MultiplierGate& rules) {
-  SceneObject& canvas = AddCanvas(world, "Panel", gate, {0.0f, kPanelMiddle, -0.12f}, kPanelSize);
-  rules.gateImage = AddElement<platform::UiImage>(world, "Image", canvas, Stretched(), "panel");
-  rules.T_Power = AddText(world, "Kind", canvas, Band(0.84f, 60.0f), kKindFont);
-  rules.T_Level = AddText(world, "Value", canvas, Band(0.42f, 150.0f), kValueFont);
+  SceneObject& canvas = MeshParts::AddWorldCanvas(
+      world, "Panel", gate, {0.0f, kPanelMiddle, kPanelZ}, kPanelSize, kCanvasScale);
+  rules.gateImage =
+      ScreenParts::AddImage(world, "Image", canvas, ScreenParts::Stretched(), "panel");
+  rules.T_Power =
+      ScreenParts::AddLabel(world, "Kind", canvas, Band(kKindBand, 50.0f), "", kKindFont, kText);
 }
 
-// The frame of fire-rate and range gates: posts and the outline board behind the panel.
+// The frame of fire-rate and range gates: posts, the outline board behind the panel and the
+// value in front of it.
 SceneObject& BuildFrame(World& world, SceneObject& gate, const Palette& p, MultiplierGate& rules) {
-  SceneObject& frame = AddObject(world, "Frame", gate, Vec3(0.0f));
+  SceneObject& frame = MeshParts::AddObject(world, "Frame", gate);
   for (const float side : {-1.0f, 1.0f}) {
     AddMesh(world, "Post", p.post, frame,
-            {.position = {side * (kGateWidth * 0.5f + 0.08f), 1.6f, 0.0f},
-             .scale = {0.16f, 3.2f, 0.16f}});
+            {.position = {side * (kGateWidth * 0.5f + 0.08f), kPostHeight * 0.5f, 0.0f},
+             .scale = {0.16f, kPostHeight, 0.16f}});
   }
   rules.outline = AddMesh(
       world, "Outline", p.outline, frame,
       {.position = {0.0f, kPanelMiddle, 0.0f}, .scale = {kGateWidth, kPanelHeight + 0.2f, 0.1f}});
+  SceneObject& value = MeshParts::AddWorldCanvas(
+      world, "Value", frame, {0.0f, kValueMiddle, kValueZ}, kValueSize, kCanvasScale);
+  rules.T_Level =
+      ScreenParts::AddLabel(world, "Value", value, ScreenParts::Stretched(), "", kValueFont, kText);
   return frame;
 }
 
-// The dial: a roller along the top edge that turns with the charge.
+// The dial: a roller above the panel that turns with the charge.
 void BuildDial(World& world, SceneObject& gate, const Palette& p, MultiplierGate& rules) {
-  SceneObject& dial = AddObject(world, "Dial", gate, {0.0f, kDialHeight, 0.0f});
+  SceneObject& dial = MeshParts::AddObject(world, "Dial", gate, {0.0f, kDialHeight, 0.0f});
   AddMesh(world, "Roller", p.dial, dial,
           {.mesh = MeshKind::Cylinder,
            .scale = {kDialDiameter, kGateWidth, kDialDiameter},
            .euler = {0.0f, 0.0f, 90.0f}});
   for (int i = 0; i < kDialStripes; ++i) {
     const float degrees = 360.0f * static_cast<float>(i) / kDialStripes;
-    SceneObject& spoke = AddObject(world, "Spoke", dial, Vec3(0.0f));
+    SceneObject& spoke = MeshParts::AddObject(world, "Spoke", dial);
     spoke.transform.SetLocalEuler({degrees, 0.0f, 0.0f});
     AddMesh(world, "Stripe", p.dialStripe, spoke,
             {.position = {0.0f, kDialDiameter * 0.5f, 0.0f},
@@ -196,44 +176,57 @@ void BuildDial(World& world, SceneObject& gate, const Palette& p, MultiplierGate
   rules.circleTable = dial;
 }
 
-// Planks across the panel's face. Each is its own body, held kinematic until it falls; they
-// sit on the layer that meets nothing, so a falling plank only falls.
+// A gray padlock hanging on the front of `plank`: body, shackle and keyhole.
+void AddPadlock(World& world, SceneObject& plank, const Palette& p) {
+  SceneObject& lock = MeshParts::AddObject(world, "Padlock", plank, {0.0f, -0.08f, -0.12f});
+  AddMesh(world, "Shackle", p.lockDark, lock,
+          {.mesh = MeshKind::Ring, .position = {0.0f, 0.22f, 0.0f}, .scale = {0.38f, 0.42f, 0.6f}});
+  AddMesh(world, "Case", p.lock, lock, {.scale = {0.52f, 0.44f, 0.14f}});
+  AddMesh(world, "Keyhole", p.lockDark, lock,
+          MeshParts::Disc({0.0f, 0.04f, -0.075f}, 0.12f, 0.01f));
+  AddMesh(world, "Slot", p.lockDark, lock,
+          {.position = {0.0f, -0.07f, -0.075f}, .scale = {0.05f, 0.14f, 0.01f}});
+}
+
+// Each plank is its own body, held kinematic until it falls; they sit on the layer that meets
+// nothing, so a falling plank only falls.
 SceneObject& BuildPlanks(World& world, SceneObject& gate, const Palette& p, MultiplierGate& rules) {
-  SceneObject& wooden = AddObject(world, "Wooden", gate, Vec3(0.0f));
-  const float lowest = kPanelMiddle - kPanelHeight * 0.5f + 0.3f;
-  const float pitch = (kPanelHeight - 0.6f) / (kPlanks - 1);
-  for (int i = 0; i < kPlanks; ++i) {
-    SceneObject& plank = AddObject(world, ("Plank " + std::to_string(i)).c_str(), wooden,
-                                   {0.0f, lowest + pitch * static_cast<float>(i), -0.3f});
+  SceneObject& wooden = MeshParts::AddObject(world, "Wooden", gate);
+  for (std::size_t i = 0; i < kPlanks.size(); ++i) {
+    const PlankDef& def = kPlanks[i];
+    SceneObject& plank =
+        MeshParts::AddObject(world, "Plank " + std::to_string(i), wooden, def.position);
     plank.SetLayer(kExplodedLayer);
-    plank.transform.SetLocalEuler({0.0f, 0.0f, kPlankTilt[static_cast<std::size_t>(i)]});
-    const Vec3 size{kGateWidth - 0.1f, kPlankHeight, 0.1f};
-    AddMesh(world, "Board", i % 2 == 0 ? p.wood : p.woodDark, plank, {.scale = size});
+    plank.transform.SetLocalEuler({0.0f, 0.0f, def.tilt});
+    AddMesh(world, "Board", i % 2 == 0 ? p.wood : p.woodDark, plank, {.scale = def.size});
+    const bool upright = def.size.y > def.size.x;
     for (const float side : {-1.0f, 1.0f}) {
-      AddMesh(world, "Nail", p.metal, plank,
-              {.mesh = MeshKind::Cylinder,
-               .position = {side * (kGateWidth * 0.5f - 0.25f), 0.0f, -0.06f},
-               .scale = {0.08f, 0.02f, 0.08f},
-               .euler = {90.0f, 0.0f, 0.0f}});
+      const float along = upright ? def.size.y : def.size.x;
+      const Vec3 at = upright ? Vec3{0.0f, side * (along * 0.5f - 0.15f), -0.06f}
+                              : Vec3{side * (along * 0.5f - 0.2f), 0.0f, -0.06f};
+      AddMesh(world, "Nail", p.metal, plank, MeshParts::Disc(at, 0.08f, 0.02f));
+    }
+    if (i == 0) {
+      AddPadlock(world, plank, p);
     }
     plank.AddComponent<platform::BoxCollider>(
-        platform::BoxCollider::Def{.size = size, .trigger = true});
+        platform::BoxCollider::Def{.size = def.size, .trigger = true});
     plank.AddComponent<platform::RigidBody>(platform::RigidBody::Def{.kinematic = true});
     rules.woodens.emplace_back(plank);
   }
   return wooden;
 }
 
-// A weapon gate's own look: posts in gold, a big gun over the gate, and above the panel its
-// level label over the charge bar.
+// A weapon gate's own look: posts in gold, a big gun over the gate, and on the panel its level
+// over the charge bar.
 void BuildWeaponParts(World& world, SceneObject& gate, const Palette& p, MultiplierGate& rules) {
-  SceneObject& group = AddObject(world, "WeaponGroup", gate, Vec3(0.0f));
+  SceneObject& group = MeshParts::AddObject(world, "WeaponGroup", gate);
   for (const float side : {-1.0f, 1.0f}) {
     AddMesh(world, "Post", p.gold, group,
-            {.position = {side * (kGateWidth * 0.5f + 0.08f), 2.2f, 0.0f},
-             .scale = {0.16f, 4.4f, 0.16f}});
+            {.position = {side * (kGateWidth * 0.5f + 0.08f), kGunHeight * 0.5f, 0.0f},
+             .scale = {0.16f, kGunHeight, 0.16f}});
   }
-  SceneObject& gun = AddObject(world, "Gun", group, {0.0f, kGunHeight, 0.0f});
+  SceneObject& gun = MeshParts::AddObject(world, "Gun", group, {0.0f, kGunHeight, 0.0f});
   AddMesh(world, "Body", p.metal, gun, {.scale = {1.3f, 0.45f, 0.35f}});
   AddMesh(world, "Barrel", p.gold, gun,
           {.mesh = MeshKind::Cylinder,
@@ -246,21 +239,22 @@ void BuildWeaponParts(World& world, SceneObject& gate, const Palette& p, Multipl
            .euler = {0.0f, 0.0f, -15.0f}});
   rules.weaponGroup = group;
 
-  SceneObject& canvas = AddCanvas(world, "WeaponCanvas", gate, {0.0f, kWeaponCanvasHeight, -0.12f},
-                                  kWeaponCanvasSize);
-  AddElement<platform::UiImage>(world, "ChargeBack", canvas, Stretched(), "bar").color =
-      kChargeBack;
-  auto& fill = AddElement<platform::UiImage>(world, "Charge", canvas, Stretched(), "bar");
-  fill.color = kCharge;
+  SceneObject& canvas = MeshParts::AddWorldCanvas(
+      world, "WeaponCanvas", gate, {0.0f, kValueMiddle, kValueZ}, kWeaponCanvasSize, kCanvasScale);
+  ScreenParts::AddImage(world, "ChargeBack", canvas, ScreenParts::Stretched(), "bar", kChargeBack);
+  auto& fill =
+      ScreenParts::AddImage(world, "Charge", canvas, ScreenParts::Stretched(), "bar", kCharge);
   fill.fillMethod = platform::FillMethod::Horizontal;
   fill.SetFillAmount(0.0f);
   rules.fillImage = fill;
-  rules.currentLevelText = AddText(world, "Level", canvas, Stretched(), kWeaponLevelFont);
+  rules.currentLevelText = ScreenParts::AddLabel(world, "Level", canvas, ScreenParts::Stretched(),
+                                                 "", kWeaponLevelFont, kText);
   rules.weaponCanvas = canvas;
 }
 
 void BuildHealParticle(World& world, SceneObject& gate, MultiplierGate& rules) {
-  SceneObject& effect = AddObject(world, "HealParticle", gate, {0.0f, kPanelMiddle, -0.4f});
+  SceneObject& effect =
+      MeshParts::AddObject(world, "HealParticle", gate, {0.0f, kPanelMiddle, -0.4f});
   rules.healParticle = effect.AddComponent<platform::ParticleSystem>(
       platform::ParticleSettings{.duration = 0.4f,
                                  .playOnEnable = false,
@@ -284,8 +278,9 @@ void BuildHealParticle(World& world, SceneObject& gate, MultiplierGate& rules) {
 SceneObject& BuildGate(World& world, const Palette& p, const platform::TemplateRef& xpRing) {
   SceneObject& root = world.CreateObject("MultiplierGate");
   root.SetLayer(kTrackLayer);
-  SceneObject& follower = AddObject(world, "SplineFollower", root, Vec3(0.0f));
-  SceneObject& gate = AddObject(world, "Gate", follower, Vec3(0.0f));
+  SceneObject& follower = MeshParts::AddObject(world, "SplineFollower", root);
+  SceneObject& gate = MeshParts::AddObject(world, "Gate", follower);
+  MeshParts::AddShadow(gate, kShadowRadius);
 
   auto& rules = gate.AddComponent<MultiplierGate>();
   rules.Data.Type = PowerType::FIRERATE;
@@ -315,10 +310,8 @@ SceneObject& BuildXpRing(World& world, const MaterialRef& ring, const MaterialRe
   auto& element = root.AddComponent<StackElement>();
   element.colors.assign(kRingLevels.begin(), kRingLevels.end());
   element.trailColor = kTrailEnd;
-  SceneObject& body = AddObject(world, "Ring", root, Vec3(0.0f));
-  body.transform.SetLocalScale(Vec3(kRingDiameter));
-  auto& mesh = body.AddComponent<platform::MeshRenderer>(MeshKind::Ring);
-  mesh.SetSharedMaterials({ring});
+  platform::MeshRenderer& mesh =
+      AddMesh(world, "Ring", ring, root, {.mesh = MeshKind::Ring, .scale = Vec3(kRingDiameter)});
   element.mesh = mesh;
   auto& ribbon = root.AddComponent<platform::TrailRenderer>();
   ribbon.lifetime = 0.3f;
@@ -333,8 +326,8 @@ SceneObject& BuildXpRing(World& world, const MaterialRef& ring, const MaterialRe
 }  // namespace
 
 platform::TemplateRef MakeXpRingTemplate() {
-  const auto ring = std::make_shared<platform::Material>("XpRing", kRingLevels.front());
-  const auto trail = std::make_shared<platform::Material>("XpTrail", kTrailStart);
+  const MaterialRef ring = Paint("XpRing", kRingLevels.front());
+  const MaterialRef trail = Paint("XpTrail", kTrailStart);
   return platform::MakeTemplate("XpRing", [ring, trail](World& world) -> SceneObject& {
     return BuildXpRing(world, ring, trail);
   });

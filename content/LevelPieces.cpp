@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <memory>
-
+#include "content/MeshParts.h"
 #include "platform/core/Template.h"
 #include "platform/core/World.h"
 #include "platform/render/Material.h"
@@ -31,29 +30,21 @@ constexpr PieceDef kPieces[] = {
 };
 constexpr Color kCapColor{0.3f, 0.75f, 0.95f, 1.0f};
 
-platform::SceneObject& AddShape(platform::World& world, const char* name, MeshKind mesh,
-                                const std::shared_ptr<platform::Material>& material,
-                                platform::SceneObject* parent) {
-  platform::SceneObject& object = world.CreateObject(name, parent);
-  object.AddComponent<platform::MeshRenderer>(mesh).SetSharedMaterials({material});
-  return object;
-}
-
 }  // namespace
 
 void RegisterLevelPieces(platform::ResourceStore& resources) {
-  const auto cap = std::make_shared<platform::Material>("PillarCap", kCapColor);
+  const MeshParts::MaterialRef cap = MeshParts::Paint("PillarCap", kCapColor);
   for (const PieceDef& piece : kPieces) {
-    const auto material = std::make_shared<platform::Material>(piece.name, piece.color);
+    const MeshParts::MaterialRef material = MeshParts::Paint(piece.name, piece.color);
     resources.Add(
         fmt::format("{}/{}", kPieceFolder, piece.name),
         platform::MakeTemplate(
             piece.name, [piece, material, cap](platform::World& world) -> platform::SceneObject& {
-              platform::SceneObject& root =
-                  AddShape(world, piece.name, piece.mesh, material, nullptr);
+              platform::SceneObject& root = world.CreateObject(piece.name);
+              root.AddComponent<platform::MeshRenderer>(piece.mesh).SetSharedMaterials({material});
               if (piece.capped) {
-                AddShape(world, "Cap", MeshKind::Sphere, cap, &root)
-                    .transform.SetLocalPosition({0.0f, 1.0f, 0.0f});
+                MeshParts::AddMesh(world, "Cap", cap, root,
+                                   {.mesh = MeshKind::Sphere, .position = {0.0f, 1.0f, 0.0f}});
               }
               return root;
             }));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/MeshParts.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/RigidBody.h"
@@ -28,7 +29,7 @@ using platform::MeshKind;
 using platform::SceneObject;
 using platform::Vec3;
 using platform::World;
-using Shared = std::shared_ptr<platform::Material>;
+using Shared = MeshParts::MaterialRef;
 
 // --- designer values of a run
 struct RunDef {
@@ -56,7 +57,7 @@ constexpr float kGunScale = 1.8f;
 // point along its own -z, which is the track's +z.
 constexpr Vec3 kWeaponRestEuler{0.0f, 180.0f, 0.0f};
 
-// --- weapon tiers: each bigger, with more barrels, from teal to gold
+// --- weapon tiers: each bigger, with more barrels and more menace, from teal to gold
 struct WeaponDef {
   const char* name;
   Color color;
@@ -66,13 +67,61 @@ struct WeaponDef {
   float barrelWidth;
   // Distance of the barrels from the axis: beyond the frame, so the camera behind sees them.
   float barrelSpread;
+  bool scope;   // a sight on top
+  bool drum;    // a drum magazine below
+  bool spikes;  // red spikes along the frame's sides
 };
 constexpr std::array<WeaponDef, 5> kWeapons{{
-    {"Weapon 0 Pistol", {0.15f, 0.8f, 0.7f, 1.0f}, {0.22f, 0.26f, 0.45f}, 1, 0.4f, 0.12f, 0.0f},
-    {"Weapon 1 Twin", {0.25f, 0.55f, 1.0f, 1.0f}, {0.26f, 0.26f, 0.6f}, 2, 0.5f, 0.11f, 0.17f},
-    {"Weapon 2 Rifle", {0.65f, 0.35f, 1.0f, 1.0f}, {0.3f, 0.3f, 0.8f}, 3, 0.6f, 0.11f, 0.2f},
-    {"Weapon 3 Minigun", {1.0f, 0.42f, 0.12f, 1.0f}, {0.34f, 0.34f, 0.85f}, 4, 0.75f, 0.12f, 0.24f},
-    {"Weapon 4 Cannon", {1.0f, 0.8f, 0.15f, 1.0f}, {0.4f, 0.4f, 1.0f}, 6, 0.85f, 0.14f, 0.3f},
+    {"Weapon 0 Pistol",
+     {0.15f, 0.8f, 0.7f, 1.0f},
+     {0.22f, 0.26f, 0.45f},
+     1,
+     0.4f,
+     0.12f,
+     0.0f,
+     false,
+     false,
+     false},
+    {"Weapon 1 Twin",
+     {0.25f, 0.55f, 1.0f, 1.0f},
+     {0.26f, 0.26f, 0.6f},
+     2,
+     0.5f,
+     0.11f,
+     0.17f,
+     true,
+     false,
+     false},
+    {"Weapon 2 Rifle",
+     {0.65f, 0.35f, 1.0f, 1.0f},
+     {0.3f, 0.3f, 0.8f},
+     3,
+     0.6f,
+     0.11f,
+     0.2f,
+     true,
+     false,
+     false},
+    {"Weapon 3 Minigun",
+     {1.0f, 0.42f, 0.12f, 1.0f},
+     {0.34f, 0.34f, 0.85f},
+     4,
+     0.75f,
+     0.12f,
+     0.24f,
+     false,
+     true,
+     false},
+    {"Weapon 4 Cannon",
+     {1.0f, 0.8f, 0.15f, 1.0f},
+     {0.4f, 0.4f, 1.0f},
+     6,
+     0.85f,
+     0.14f,
+     0.3f,
+     true,
+     true,
+     true},
 }};
 constexpr int kStackRings = 9;
 constexpr float kStackRingSpacing = 0.09f;
@@ -87,10 +136,18 @@ constexpr float kLabelRise = 0.28f;  // weapon units above the top of the body
 constexpr Color kLabelBadge{0.08f, 0.1f, 0.16f, 0.78f};
 
 constexpr Color kDarkMetal{0.18f, 0.2f, 0.24f, 1.0f};
+constexpr Color kMenace{0.9f, 0.15f, 0.15f, 1.0f};
+constexpr Color kPlainGun{0.55f, 0.57f, 0.62f, 1.0f};
 constexpr Color kRingColor{0.3f, 1.0f, 0.95f, 1.0f};
 constexpr Color kShirt{0.2f, 0.45f, 1.0f, 1.0f};
 constexpr Color kTrousers{0.15f, 0.18f, 0.35f, 1.0f};
 constexpr Color kSkin{1.0f, 0.78f, 0.6f, 1.0f};
+constexpr Color kCap{0.95f, 0.3f, 0.5f, 1.0f};
+constexpr Color kShoes{0.12f, 0.12f, 0.15f, 1.0f};
+// The figure runs a little to the left of the runner's axis, so the gun, which must fire along
+// the axis, is held at its right side in full view of the camera behind.
+constexpr float kFigureX = -0.42f;
+constexpr float kShadowRadius = 0.6f;
 
 // --- cameras: behind and above, looking down the track
 struct CameraDef {
@@ -111,42 +168,59 @@ constexpr CameraDef kTunnelCamera{"Wide Tunnel Follow Camera",
                                   {0.1f, 0.1f, 0.1f},
                                   0.5f};
 
-Shared Paint(const char* name, Color color) {
-  return std::make_shared<platform::Material>(name, color);
-}
+using MeshParts::Paint;
 
+// A part of the runner's model (the runner's layer, which its children take).
 SceneObject& AddMesh(World& world, std::string name, SceneObject& parent, MeshKind mesh,
                      const Shared& material, Vec3 position, Vec3 scale, Vec3 euler = Vec3(0.0f)) {
-  SceneObject& object = world.CreateObject(std::move(name), &parent);
-  object.SetLayer(kPlayerLayer);
-  object.transform.SetLocalPosition(position);
-  object.transform.SetLocalScale(scale);
-  object.transform.SetLocalEuler(euler);
-  object.AddComponent<platform::MeshRenderer>(mesh).SetSharedMaterials({material});
-  return object;
+  return MeshParts::AddMesh(world, std::move(name), material, parent,
+                            {.mesh = mesh, .position = position, .scale = scale, .euler = euler})
+      .Owner();
 }
 
 SceneObject& AddEmpty(World& world, std::string name, SceneObject& parent, Vec3 position) {
-  SceneObject& object = world.CreateObject(std::move(name), &parent);
-  object.SetLayer(kPlayerLayer);
-  object.transform.SetLocalPosition(position);
-  return object;
+  return MeshParts::AddObject(world, std::move(name), parent, position);
 }
 
 // Child 0: a world canvas, the badge, whose child 0 is the label that shows power + 1.
 void AddPowerLabel(World& world, SceneObject& model, const WeaponDef& def) {
-  SceneObject& holder =
-      AddEmpty(world, "Power Label", model, {0.0f, def.body.y * 0.5f + kLabelRise, 0.0f});
+  SceneObject& holder = MeshParts::AddWorldCanvas(world, "Power Label", model,
+                                                  {0.0f, def.body.y * 0.5f + kLabelRise, 0.0f},
+                                                  kLabelSize, kLabelScale);
   holder.transform.SetLocalEuler(kLabelEuler);
-  holder.transform.SetLocalScale({kLabelScale, kLabelScale, kLabelScale});
-  holder.AddComponent<platform::ScreenRect>(platform::RectLayout{.sizeDelta = kLabelSize});
-  platform::UiCanvas::AddTo(holder, {.space = platform::CanvasSpace::World});
   holder.AddComponent<platform::UiImage>("panel").color = kLabelBadge;
   SceneObject& text = world.CreateObject("Power", &holder);
   text.AddComponent<platform::ScreenRect>(platform::RectLayout{
       .anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}, .sizeDelta = {0.0f, 0.0f}});
   auto& label = text.AddComponent<platform::TextLabel>("1");
   label.fontSize = kLabelFont;
+}
+
+// What the higher tiers add: a sight, a drum magazine, red spikes and a red muzzle band.
+void AddTierParts(World& world, SceneObject& body, const WeaponDef& def, const Shared& paint,
+                  const Shared& metal) {
+  const Vec3 size = def.body;
+  if (def.scope) {
+    AddMesh(world, "Scope", body, MeshKind::Cylinder, metal, {0.0f, size.y * 0.75f, 0.0f},
+            {size.x * 0.45f, size.z * 0.5f, size.x * 0.45f}, {90.0f, 0.0f, 0.0f});
+  }
+  if (def.drum) {
+    AddMesh(world, "Drum", body, MeshKind::Cylinder, paint, {0.0f, -size.y * 0.7f, -size.z * 0.2f},
+            {size.y * 0.9f, size.x * 0.8f, size.y * 0.9f}, {0.0f, 0.0f, 90.0f});
+  }
+  if (def.spikes) {
+    const Shared red = Paint("Weapon Spikes", kMenace);
+    for (const float side : {-1.0f, 1.0f}) {
+      for (int i = 0; i < 3; ++i) {
+        const float z = size.z * (static_cast<float>(i) - 1.0f) * 0.3f;
+        AddMesh(world, "Spike", body, MeshKind::Box, red, {side * size.x * 0.55f, 0.0f, z},
+                {0.09f, 0.09f, 0.09f}, {45.0f, 45.0f, 0.0f});
+      }
+    }
+    AddMesh(world, "Muzzle Band", body, MeshKind::Ring, red,
+            {0.0f, 0.0f, -(size.z * 0.5f + def.barrelLength * 0.9f)},
+            Vec3(2.0f * def.barrelSpread + def.barrelWidth + 0.06f));
+  }
 }
 
 SceneObject& BuildWeapon(World& world, SceneObject& gun, const WeaponDef& def,
@@ -175,11 +249,14 @@ SceneObject& BuildWeapon(World& world, SceneObject& gun, const WeaponDef& def,
             {def.barrelWidth, def.barrelLength, def.barrelWidth}, {90.0f, 0.0f, 0.0f});
   }
 
+  AddTierParts(world, body, def, paint, metal);
+
   AddEmpty(world, "Muzzle", model, {0.0f, 0.0f, -(def.body.z * 0.5f + def.barrelLength)});
 
-  // Beside the gun, a pile of flat rings: one per point of power, shown by the controller.
+  // Beside the gun on the side away from the figure (the model is turned round, so its -x is
+  // the runner's +x), a pile of flat rings: one per point of power, shown by the controller.
   SceneObject& rings =
-      AddEmpty(world, "Rings", model, {def.body.x * 0.5f + 0.35f, -def.body.y * 0.5f, 0.0f});
+      AddEmpty(world, "Rings", model, {-(def.body.x * 0.5f + 0.35f), -def.body.y * 0.5f, 0.0f});
   for (int i = 0; i < kStackRings; ++i) {
     SceneObject& ring =
         AddMesh(world, "Ring " + std::to_string(i), rings, MeshKind::Ring, ringMaterial,
@@ -193,22 +270,46 @@ SceneObject& BuildWeapon(World& world, SceneObject& gun, const WeaponDef& def,
   return model;
 }
 
-platform::CharacterAnimator& BuildCharacter(World& world, SceneObject& runner) {
-  SceneObject& character = AddEmpty(world, "Character", runner, Vec3(0.0f));
+// The runner's figure, shown in every presentation: legs, shoes, body, head with a cap, the
+// left arm swinging and the right reaching to the gun's grip.
+void BuildFigure(World& world, SceneObject& runner) {
+  SceneObject& figure = AddEmpty(world, "Figure", runner, {kFigureX, 0.0f, 0.0f});
   const Shared shirt = Paint("Shirt", kShirt);
   const Shared trousers = Paint("Trousers", kTrousers);
   const Shared skin = Paint("Skin", kSkin);
-  AddMesh(world, "Leg L", character, MeshKind::Box, trousers, {-0.16f, 0.4f, 0.0f},
-          {0.22f, 0.8f, 0.26f});
-  AddMesh(world, "Leg R", character, MeshKind::Box, trousers, {0.16f, 0.4f, 0.0f},
-          {0.22f, 0.8f, 0.26f});
-  AddMesh(world, "Torso", character, MeshKind::Capsule, shirt, {0.0f, 1.15f, 0.0f},
-          {0.55f, 0.4f, 0.35f});
-  AddMesh(world, "Arm L", character, MeshKind::Box, shirt, {-0.38f, 1.15f, 0.0f},
-          {0.16f, 0.6f, 0.18f}, {0.0f, 0.0f, -8.0f});
-  AddMesh(world, "Arm R", character, MeshKind::Box, shirt, {0.38f, 1.15f, 0.0f},
-          {0.16f, 0.6f, 0.18f}, {0.0f, 0.0f, 8.0f});
-  AddMesh(world, "Head", character, MeshKind::Sphere, skin, {0.0f, 1.75f, 0.0f}, Vec3(0.38f));
+  const Shared cap = Paint("Cap", kCap);
+  const Shared shoes = Paint("Shoes", kShoes);
+  for (const float side : {-1.0f, 1.0f}) {
+    AddMesh(world, side < 0.0f ? "Leg L" : "Leg R", figure, MeshKind::Box, trousers,
+            {side * 0.13f, 0.42f, 0.0f}, {0.2f, 0.7f, 0.24f}, {side * 12.0f, 0.0f, 0.0f});
+    AddMesh(world, side < 0.0f ? "Shoe L" : "Shoe R", figure, MeshKind::Box, shoes,
+            {side * 0.13f, 0.07f, 0.06f + side * 0.08f}, {0.22f, 0.14f, 0.34f});
+  }
+  AddMesh(world, "Torso", figure, MeshKind::Capsule, shirt, {0.0f, 1.05f, 0.0f},
+          {0.5f, 0.32f, 0.32f});
+  AddMesh(world, "Arm L", figure, MeshKind::Box, shirt, {-0.32f, 1.02f, -0.05f},
+          {0.14f, 0.55f, 0.16f}, {-20.0f, 0.0f, -8.0f});
+  AddMesh(world, "Arm R", figure, MeshKind::Box, shirt, {0.3f, 1.12f, 0.18f}, {0.14f, 0.5f, 0.16f},
+          {-70.0f, 0.0f, 20.0f});
+  AddMesh(world, "Hand R", figure, MeshKind::Sphere, skin, {0.4f, 1.05f, 0.4f}, Vec3(0.15f));
+  AddMesh(world, "Head", figure, MeshKind::Sphere, skin, {0.0f, 1.55f, 0.0f}, Vec3(0.36f));
+  AddMesh(world, "Cap", figure, MeshKind::Sphere, cap, {0.0f, 1.62f, -0.02f},
+          {0.38f, 0.26f, 0.38f});
+  AddMesh(world, "Visor", figure, MeshKind::Box, cap, {0.0f, 1.64f, 0.2f}, {0.3f, 0.04f, 0.18f});
+}
+
+// The animator's own object, which only the reduced presentation shows: with no weapon models
+// there, it holds a plain gray blaster where the weapon would be.
+platform::CharacterAnimator& BuildCharacter(World& world, SceneObject& runner) {
+  SceneObject& character = AddEmpty(world, "Character", runner, kGunPlace);
+  const Shared plain = Paint("Plain Blaster", kPlainGun);
+  const Shared dark = Paint("Plain Blaster Grip", kDarkMetal);
+  AddMesh(world, "Blaster", character, MeshKind::Box, plain, {0.0f, 0.0f, 0.1f},
+          {0.3f, 0.3f, 0.6f});
+  AddMesh(world, "Blaster Barrel", character, MeshKind::Cylinder, dark, {0.0f, 0.03f, 0.55f},
+          {0.14f, 0.3f, 0.14f}, {90.0f, 0.0f, 0.0f});
+  AddMesh(world, "Blaster Grip", character, MeshKind::Box, dark, {0.0f, -0.22f, -0.05f},
+          {0.14f, 0.3f, 0.16f}, {15.0f, 0.0f, 0.0f});
   return character.AddComponent<platform::CharacterAnimator>(platform::AnimationGraph{
       .states = {{.name = "Idle", .seconds = 1.0f},
                  {.name = "Run", .seconds = 0.6f},
@@ -260,6 +361,8 @@ PlayerRig BuildPlayer(World& world, const ProjectileTemplates& projectiles) {
   auto& player = runner.AddComponent<PlayerController::PlayerControllerSM>();
   SetRunValues(player);
 
+  MeshParts::AddShadow(runner, kShadowRadius);
+  BuildFigure(world, runner);
   player.animator = BuildCharacter(world, runner);
 
   SceneObject& gun = AddEmpty(world, "Gun", runner, kGunPlace);

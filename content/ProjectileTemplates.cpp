@@ -6,6 +6,7 @@
 #include "combat/PooledParticle.h"
 #include "combat/ProjectileController.h"
 #include "content/Layers.h"
+#include "content/MeshParts.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -25,7 +26,7 @@ using platform::MeshKind;
 using platform::SceneObject;
 using platform::Vec3;
 using platform::World;
-using Shared = std::shared_ptr<platform::Material>;
+using Shared = MeshParts::MaterialRef;
 
 // Designer values of the shots. Speed and the runner's starting fire range together set how
 // far ahead a gate is first reached: 15 units per second for a second of range is 15 units.
@@ -73,23 +74,14 @@ constexpr Color kGold{1.0f, 0.8f, 0.15f, 1.0f};
 constexpr Color kGoldFaded{1.0f, 0.62f, 0.05f, 0.0f};
 constexpr Color kMoneyGreen{0.28627452f, 0.7254902f, 0.0f, 1.0f};
 
-SceneObject& AddMesh(World& world, const char* name, SceneObject& parent, MeshKind mesh,
-                     const Shared& material) {
-  SceneObject& object = world.CreateObject(name, &parent);
-  object.SetLayer(kProjectileLayer);
-  object.AddComponent<platform::MeshRenderer>(mesh).SetSharedMaterials({material});
-  return object;
-}
-
 // The body comes first among the children: the collider fit grows its box from the first
 // child's position, which should be the shot itself rather than a hidden piece.
 SceneObject& BuildShot(World& world, const ShotDef& def, const Shared& bodyMaterial,
                        const Shared& ringMaterial) {
   SceneObject& root = world.CreateObject(def.name);
   root.SetLayer(kProjectileLayer);
-  SceneObject& body = AddMesh(world, "Body", root, def.body, bodyMaterial);
-  body.transform.SetLocalScale(def.bodyScale);
-  body.transform.SetLocalEuler(def.bodyEuler);
+  MeshParts::AddMesh(world, "Body", bodyMaterial, root,
+                     {.mesh = def.body, .scale = def.bodyScale, .euler = def.bodyEuler});
 
   auto& collider = root.AddComponent<platform::BoxCollider>(
       platform::BoxCollider::Def{.size = def.colliderSize, .trigger = true});
@@ -102,11 +94,13 @@ SceneObject& BuildShot(World& world, const ShotDef& def, const Shared& bodyMater
   controller.moveSpeed = def.moveSpeed;
   if (def.rings) {
     for (int i = 0; i < ProjectileController::kPieceCount; ++i) {
-      SceneObject& ring =
-          AddMesh(world, ("Ring " + std::to_string(i)).c_str(), root, MeshKind::Ring, ringMaterial);
-      ring.transform.SetLocalScale(Vec3(kRingDiameter));
-      ring.transform.SetLocalPosition(
-          {0.0f, 0.0f, static_cast<float>(i) * kRingSpacing - ProjectileController::kPieceStep});
+      SceneObject& ring = MeshParts::AddMesh(world, "Ring " + std::to_string(i), ringMaterial, root,
+                                             {.mesh = MeshKind::Ring,
+                                              .position = {0.0f, 0.0f,
+                                                           static_cast<float>(i) * kRingSpacing -
+                                                               ProjectileController::kPieceStep},
+                                              .scale = Vec3(kRingDiameter)})
+                              .Owner();
       ring.SetActive(false);
       controller.circlePieces.emplace_back(ring);
     }
@@ -115,7 +109,7 @@ SceneObject& BuildShot(World& world, const ShotDef& def, const Shared& bodyMater
 }
 
 platform::TemplateRef ShotTemplate(const ShotDef& def, Color color, const Shared& ringMaterial) {
-  const auto material = std::make_shared<platform::Material>(def.name, color);
+  const Shared material = MeshParts::Paint(def.name, color);
   return platform::MakeTemplate(def.name,
                                 [def, material, ringMaterial](World& world) -> SceneObject& {
                                   return BuildShot(world, def, material, ringMaterial);
@@ -163,7 +157,7 @@ SceneObject& BuildMoneyText(World& world) {
 }  // namespace
 
 ProjectileTemplates MakeProjectileTemplates() {
-  const auto rings = std::make_shared<platform::Material>("ShotRing", kRingColor);
+  const Shared rings = MeshParts::Paint("ShotRing", kRingColor);
   return {
       .projectile = ShotTemplate(kPlainShot, kPlainColor, rings),
       .tunnelProjectile = ShotTemplate(kTunnelShot, kTunnelColor, rings),

@@ -9,6 +9,7 @@
 
 #include "content/Layers.h"
 #include "content/LevelPieces.h"
+#include "content/MeshParts.h"
 #include "level_objects/Money.h"
 #include "level_objects/NarrowTunnel.h"
 #include "level_objects/ObstacleController.h"
@@ -26,6 +27,9 @@ namespace Korvane::Content {
 
 namespace {
 
+using MeshParts::AddMesh;
+using MeshParts::MaterialRef;
+using MeshParts::Shape;
 using platform::BoxCollider;
 using platform::Color;
 using platform::MeshKind;
@@ -33,7 +37,6 @@ using platform::MeshRenderer;
 using platform::SceneObject;
 using platform::Vec3;
 using platform::World;
-using MaterialRef = std::shared_ptr<platform::Material>;
 
 // --- designer numbers
 
@@ -89,9 +92,7 @@ struct Palette {
   MaterialRef checkerDark = Make("CheckerDark", {0.12f, 0.12f, 0.14f, 1.0f});
   MaterialRef checkerLight = Make("CheckerLight", {0.97f, 0.97f, 0.97f, 1.0f});
 
-  static MaterialRef Make(const char* name, Color color) {
-    return std::make_shared<platform::Material>(name, color);
-  }
+  static MaterialRef Make(const char* name, Color color) { return MeshParts::Paint(name, color); }
   // The zone's shader picks its colour by the multiplier's sign: "_Negative_Color" shows a
   // faster zone (green, it helps), "_Positive_Color" a slower one.
   static MaterialRef MakeZone() {
@@ -106,28 +107,10 @@ struct Palette {
   }
 };
 
-struct Shape {
-  MeshKind mesh = MeshKind::Box;
-  Vec3 position{0.0f};
-  Vec3 scale{1.0f};
-  Vec3 euler{0.0f};
-};
-
-MeshRenderer& AddMesh(World& world, const char* name, const MaterialRef& material,
-                      SceneObject& parent, const Shape& shape) {
-  SceneObject& object = world.CreateObject(name, &parent);
-  object.transform.SetLocalPosition(shape.position);
-  object.transform.SetLocalScale(shape.scale);
-  object.transform.SetLocalEuler(shape.euler);
-  auto& renderer = object.AddComponent<MeshRenderer>(shape.mesh);
-  renderer.SetSharedMaterials({material});
-  return renderer;
-}
-
 // The first child of every piece: at the identity placement, where a layout that leaves out
 // ChildTransfrom puts it.
 SceneObject& AddBody(World& world, SceneObject& root) {
-  return world.CreateObject("Body", &root);
+  return MeshParts::AddObject(world, "Body", root);
 }
 
 SceneObject& AddPiece(World& world, const char* name, const char* tag = "Untagged") {
@@ -192,10 +175,15 @@ SceneObject& BuildCylinderObstacle(World& world, const Palette& p) {
            .scale = {0.45f, kArmLength, 0.45f},
            .euler = {0.0f, 0.0f, 90.0f}});
   for (const float side : {-1.0f, 1.0f}) {
+    const Vec3 end{side * kArmLength * 0.5f, kArmHeight, 0.0f};
     AddMesh(world, "Arm End", p.dangerDark, spinner,
-            {.mesh = MeshKind::Sphere,
-             .position = {side * kArmLength * 0.5f, kArmHeight, 0.0f},
-             .scale = Vec3(0.55f)});
+            {.mesh = MeshKind::Sphere, .position = end, .scale = Vec3(0.55f)});
+    // A star of spikes through the end ball: it reads as a spiked club from any side.
+    for (const Vec3 euler : {Vec3{0.0f, 0.0f, 0.0f}, Vec3{90.0f, 0.0f, 0.0f},
+                             Vec3{45.0f, 0.0f, 0.0f}, Vec3{-45.0f, 0.0f, 0.0f}}) {
+      AddMesh(world, "Spike", p.steel, spinner,
+              {.position = end, .scale = {0.14f, 0.95f, 0.14f}, .euler = euler});
+    }
   }
   AddMesh(
       world, "Hub", p.dangerDark, spinner,
@@ -262,16 +250,12 @@ SceneObject& BuildMoney(World& world, const Palette& p) {
   root.AddComponent<Money>().moneyCount = kCoinWorth;
   AddTrigger(root, {0.0f, kCoinHeight, 0.0f}, {1.2f, 2.0f, 1.0f});
   SceneObject& body = AddBody(world, root);
-  SceneObject& coin = world.CreateObject("Coin", &body);
-  coin.transform.SetLocalPosition({0.0f, kCoinHeight, 0.0f});
+  SceneObject& coin = MeshParts::AddObject(world, "Coin", body, {0.0f, kCoinHeight, 0.0f});
   coin.transform.SetLocalEuler({0.0f, 25.0f, 0.0f});
-  AddMesh(world, "Face", p.gold, coin,
-          {.mesh = MeshKind::Cylinder, .scale = {0.9f, 0.12f, 0.9f}, .euler = {90.0f, 0.0f, 0.0f}});
-  SceneObject& mark = world.CreateObject("Mark", &coin);
-  mark.transform.SetLocalPosition({0.0f, 0.0f, -0.07f});
-  auto& text = mark.AddComponent<platform::WorldText>("$");
-  text.color = p.goldDark->MainColor();
-  text.lineHeight = 0.6f;
+  AddMesh(world, "Face", p.gold, coin, MeshParts::Disc(Vec3(0.0f), 0.9f, 0.12f));
+  AddMesh(world, "Rim", p.goldDark, coin, {.mesh = MeshKind::Ring, .scale = {0.95f, 0.95f, 0.7f}});
+  MeshParts::AddWorldText(world, "Mark", coin, {0.0f, 0.0f, -0.07f}, "$", 0.6f,
+                          p.goldDark->MainColor());
   return root;
 }
 
@@ -304,11 +288,11 @@ SceneObject& BuildNarrowTunnel(World& world, const Palette& p) {
   tunnel.myCollider = root.AddComponent<BoxCollider>(BoxCollider::Def{.trigger = true});
   for (int i = 0; i < kTunnelHoops; ++i) {
     const std::string index = std::to_string(i);
-    SceneObject& slot = world.CreateObject("Slot " + index, &root);
-    slot.transform.SetLocalPosition({0.0f, 0.0f, -kHoopSpacing * static_cast<float>(i)});
-    SceneObject& piece = world.CreateObject("Hoop " + index, &slot);
+    SceneObject& slot = MeshParts::AddObject(world, "Slot " + index, root,
+                                             {0.0f, 0.0f, -kHoopSpacing * static_cast<float>(i)});
     const bool shown = i < kTunnelShownAtStart;
-    piece.transform.SetLocalPosition(shown ? NarrowTunnel::kPiecePlace : kHoopHiddenPlace);
+    SceneObject& piece = MeshParts::AddObject(world, "Hoop " + index, slot,
+                                              shown ? NarrowTunnel::kPiecePlace : kHoopHiddenPlace);
     AddMesh(world, "Ring", i % 2 == 0 ? p.hoop : p.hoopLight, piece,
             {.mesh = MeshKind::Ring,
              .position = {0.0f, kHoopDiameter * 0.5f, 0.0f},
@@ -340,11 +324,8 @@ SceneObject& BuildFinish(World& world, const Palette& p) {
   }
   AddMesh(world, "Banner", p.checkerDark, body,
           {.position = {0.0f, 4.3f, 0.0f}, .scale = {2.0f * kTrackHalfWidth + 1.0f, 0.9f, 0.25f}});
-  SceneObject& label = world.CreateObject("Label", &body);
-  label.transform.SetLocalPosition({0.0f, 4.3f, -0.14f});
-  auto& text = label.AddComponent<platform::WorldText>("FINISH");
-  text.color = p.gold->MainColor();
-  text.lineHeight = 0.7f;
+  MeshParts::AddWorldText(world, "Label", body, {0.0f, 4.3f, -0.14f}, "FINISH", 0.7f,
+                          p.gold->MainColor());
   return root;
 }
 

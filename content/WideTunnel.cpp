@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "content/Layers.h"
+#include "content/MeshParts.h"
 #include "content/ScreenParts.h"
 #include "level_objects/CollectableController.h"
 #include "level_objects/CollectableParts.h"
@@ -28,13 +29,15 @@ namespace Korvane::Content {
 
 namespace {
 
+using MeshParts::AddMesh;
+using MeshParts::AddObject;
+using MeshParts::MaterialRef;
 using platform::Color;
 using platform::MeshKind;
 using platform::SceneObject;
 using platform::Vec2;
 using platform::Vec3;
 using platform::World;
-using MaterialRef = std::shared_ptr<platform::Material>;
 
 // --- the tube, in world units once grown (the body grows to 5, its frame is 0.2 of it)
 constexpr float kFrameScale = 0.2f;
@@ -78,12 +81,25 @@ constexpr float kCanvasUnit = 0.01f;  // world units per canvas unit once grown
 constexpr Vec2 kCanvasSize{420.0f, 110.0f};
 constexpr float kCanvasHeight = 1.7f;
 
-// --- the approach
-constexpr float kCounterHeight = 2.0f * kAxisHeight + 0.9f;
+// --- the approach: the runner meets the trigger within ±2 of the axis (1.5 of trigger, half
+// its own width), which the mouth's door frame shows; the piece counter hangs over the door,
+// small enough that it reads only as the tunnel comes near.
+constexpr float kEntryHalfWidth = 2.0f;
+constexpr float kEntryBar = 0.18f;
+// The door's top meets the tube's inside at the frame's posts.
+constexpr float kEntryTop = 5.6f;
+// Inside the rim's depth, so the tube's bounds (which size the finish gate) stay the same.
+constexpr float kEntryZ = 0.0f;
+constexpr float kCounterHeight = kEntryTop + 0.65f;
+constexpr float kCounterLine = 0.75f;
 
 // --- the circle door: its hoop on the grown tube's axis, once the tunnel has risen
 constexpr float kRisenAxis = kAxisHeight + 0.83f;
-constexpr float kDoorDiameter = 5.4f;
+// A thin hoop close to the wall: the camera inside looks through it, not at it.
+constexpr float kDoorRadius = 2.75f;
+constexpr float kDoorThickness = 0.22f;
+constexpr float kDoorDepth = 0.3f;
+constexpr int kDoorParts = 24;
 constexpr float kDoorReach = 2.0f * kInnerRadius;
 
 struct Colour {
@@ -108,6 +124,8 @@ struct Palette {
   MaterialRef conveyor = Make("Conveyor", {0.3f, 0.32f, 0.38f, 1.0f});
   MaterialRef gate = Make("TunnelGate", {1.0f, 0.8f, 0.15f, 1.0f});
   MaterialRef door = Make("CircleDoor", {0.7f, 0.35f, 1.0f, 1.0f});
+  MaterialRef doorLight = Make("CircleDoorLight", {0.88f, 0.7f, 1.0f, 1.0f});
+  MaterialRef entry = Make("TunnelEntry", {0.25f, 0.85f, 0.4f, 1.0f});
   std::array<MaterialRef, 4> rings;
   std::array<MaterialRef, 4> plates;
 
@@ -118,46 +136,13 @@ struct Palette {
     }
   }
   static MaterialRef Make(std::string name, Color color) {
-    return std::make_shared<platform::Material>(std::move(name), color);
+    return MeshParts::Paint(std::move(name), color);
   }
 };
 
-struct Shape {
-  MeshKind mesh = MeshKind::Box;
-  Vec3 position{0.0f};
-  Vec3 scale{1.0f};
-  Vec3 euler{0.0f};
-};
-
-SceneObject& AddObject(World& world, std::string name, SceneObject& parent, Vec3 position,
-                       int layer = kTrackLayer) {
-  SceneObject& object = world.CreateObject(std::move(name), &parent);
-  object.SetLayer(layer);
-  object.transform.SetLocalPosition(position);
-  return object;
-}
-
-platform::MeshRenderer& AddMesh(World& world, std::string name, const MaterialRef& material,
-                                SceneObject& parent, const Shape& shape) {
-  SceneObject& object = AddObject(world, std::move(name), parent, shape.position);
-  object.transform.SetLocalScale(shape.scale);
-  object.transform.SetLocalEuler(shape.euler);
-  auto& renderer = object.AddComponent<platform::MeshRenderer>(shape.mesh);
-  renderer.SetSharedMaterials({material});
-  return renderer;
-}
-
-// The placement of part k of a ring of kPanels parts about the z axis, from the bottom, at
-// `radius` to the middle of its thickness.
-Shape RingPart(int k, float radius, float thickness, float zFrom, float zTo) {
-  const float degrees = 360.0f * static_cast<float>(k) / kPanels;
-  const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-  const float width =
-      2.0f * (radius + thickness * 0.5f) * std::tan(std::numbers::pi_v<float> / kPanels);
-  return {
-      .position = {radius * std::sin(radians), -radius * std::cos(radians), (zFrom + zTo) * 0.5f},
-      .scale = {width, thickness, zTo - zFrom},
-      .euler = {0.0f, 0.0f, degrees}};
+// Part k of the tube's ring of panels, from the bottom.
+MeshParts::Shape RingPart(int k, float radius, float thickness, float zFrom, float zTo) {
+  return MeshParts::ArcPart(k, kPanels, radius, thickness, zFrom, zTo);
 }
 
 // A length of tube about its object's z axis, from `zFrom` to `zTo`: wall panels to look at
@@ -168,9 +153,10 @@ void AddTube(World& world, SceneObject& parent, const MaterialRef& wall, const M
     const MaterialRef& paint = k % 2 == 0 ? wall : stripe;
     AddMesh(world, "Wall", paint, parent,
             RingPart(k, kInnerRadius + kWallThickness * 0.5f, kWallThickness, zFrom, zTo));
-    const Shape ray =
+    const MeshParts::Shape ray =
         RingPart(k, kRayWallDistance + kWallThickness * 0.5f, kWallThickness, zFrom, zTo);
-    SceneObject& collider = AddObject(world, "Ray Wall", parent, ray.position, kTunnelWallLayer);
+    SceneObject& collider = AddObject(world, "Ray Wall", parent, ray.position);
+    collider.SetLayer(kTunnelWallLayer);
     collider.transform.SetLocalEuler(ray.euler);
     collider.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{.size = ray.scale});
   }
@@ -281,13 +267,23 @@ void AddConveyorSlot(SceneObject& piece, const MaterialRef& wall, const Palette&
 
 // The first child, at the identity placement (layouts may leave out its placement).
 SceneObject& BuildMouth(World& world, SceneObject& root, const Palette& p) {
-  SceneObject& mouth = AddObject(world, "Mouth", root, Vec3(0.0f));
+  SceneObject& mouth = AddObject(world, "Mouth", root);
   SceneObject& axis = AddObject(world, "Axis", mouth, {0.0f, kAxisHeight, 0.0f});
   AddConveyorSlot(axis, p.mouth, p);
   AddTube(world, axis, p.mouth, p.mouth, 0.0f, kMouthLength);
   for (int k = 0; k < kPanels; ++k) {
     AddMesh(world, "Rim", p.rim, axis, RingPart(k, kAxisHeight, kRimWidth, -0.1f, 0.3f));
   }
+  // The way in is only as wide as the tunnel's trigger and the runner: a green door frame in
+  // the mouth shows it. Thin, so a camera outside still sees the runner circle past it.
+  for (const float side : {-1.0f, 1.0f}) {
+    AddMesh(world, "Door Post", p.entry, mouth,
+            {.position = {side * kEntryHalfWidth, kEntryTop * 0.5f, kEntryZ},
+             .scale = {kEntryBar, kEntryTop, kEntryBar}});
+  }
+  AddMesh(world, "Door Lintel", p.entry, mouth,
+          {.position = {0.0f, kEntryTop, kEntryZ},
+           .scale = {2.0f * kEntryHalfWidth + kEntryBar, kEntryBar, kEntryBar}});
   return axis;
 }
 
@@ -297,10 +293,9 @@ void BuildGate(World& world, SceneObject& root, WideTunnel& tunnel, const Palett
   AddMesh(world, "Ring", p.gate, gate,
           {.mesh = MeshKind::Ring,
            .scale = {kGateDiameter / kGateScale, kGateDiameter / kGateScale, kGateDepth}});
-  SceneObject& canvas = AddObject(world, "XP", gate, {0.0f, kCanvasHeight / kGateScale, -0.01f});
-  canvas.transform.SetLocalScale({kCanvasUnit / kGateScale, kCanvasUnit / kGateScale, 1.0f});
-  canvas.AddComponent<platform::ScreenRect>(platform::RectLayout{.sizeDelta = kCanvasSize});
-  platform::UiCanvas::AddTo(canvas, {.space = platform::CanvasSpace::World});
+  SceneObject& canvas =
+      MeshParts::AddWorldCanvas(world, "XP", gate, {0.0f, kCanvasHeight / kGateScale, -0.01f},
+                                kCanvasSize, kCanvasUnit / kGateScale);
   ScreenParts::AddImage(world, "Bar Back", canvas, At({0.5f, 0.5f}, {45.0f, 0.0f}, {300.0f, 44.0f}),
                         "bar", {0.1f, 0.16f, 0.22f, 0.85f});
   platform::UiImage& bar =
@@ -372,11 +367,9 @@ SceneObject& BuildWideTunnel(World& world, const Palette& p, const Templates& t)
   BuildSegments(world, root, tunnel, p);
   BuildGate(world, root, tunnel, p);
 
-  SceneObject& counter = AddObject(world, "Pieces", root, {0.0f, kCounterHeight, -0.2f});
-  auto& count = counter.AddComponent<platform::WorldText>("0");
-  count.color = p.rim->MainColor();
-  count.lineHeight = 1.2f;
-  tunnel.pieceCount = count;
+  tunnel.pieceCount =
+      MeshParts::AddWorldText(world, "Pieces", root, {0.0f, kCounterHeight, kEntryZ - 0.1f}, "0",
+                              kCounterLine, p.rim->MainColor());
 
   tunnel.collectable.assign(t.groups.begin(), t.groups.end());
   tunnel.parentPivot = t.pivot;
@@ -391,11 +384,13 @@ SceneObject& BuildCircleDoor(World& world, const Palette& p) {
   root.SetLayer(kTrackLayer);
   root.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{
       .center = {0.0f, kRisenAxis, 0.0f}, .size = {kDoorReach, kDoorReach, 0.4f}, .trigger = true});
-  SceneObject& body = AddObject(world, "Body", root, Vec3(0.0f));
-  AddMesh(world, "Hoop", p.door, body,
-          {.mesh = MeshKind::Ring,
-           .position = {0.0f, kRisenAxis, 0.0f},
-           .scale = {kDoorDiameter, kDoorDiameter, 1.0f}});
+  SceneObject& body = AddObject(world, "Body", root);
+  SceneObject& hoop = AddObject(world, "Hoop", body, {0.0f, kRisenAxis, 0.0f});
+  for (int k = 0; k < kDoorParts; ++k) {
+    AddMesh(world, "Hoop Part", k % 2 == 0 ? p.door : p.doorLight, hoop,
+            MeshParts::ArcPart(k, kDoorParts, kDoorRadius, kDoorThickness, -kDoorDepth * 0.5f,
+                               kDoorDepth * 0.5f));
+  }
   return root;
 }
 
