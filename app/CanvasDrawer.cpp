@@ -148,7 +148,12 @@ void CanvasDrawer::DrawElement(platform::World& world, const platform::UiElement
 
 void CanvasDrawer::DrawImage(const platform::UiImage& image, const Mat4& placement,
                              const UiRect& rect, Color color, SpriteBatch& batch) {
-  const SpriteLibrary::Shape shape = SpriteLibrary::ShapeOf(image.sprite);
+  const SpriteLibrary::Drawing drawing = sprites_.Resolve(image.sprite);
+  if (drawing.glyph != nullptr) {
+    DrawIcon(*drawing.glyph, placement, rect, color, batch);
+    return;
+  }
+  const SpriteLibrary::Shape shape = drawing.shape;
   batch.SetTexture(sprites_.TextureOf(shape));
   if (image.fillMethod == platform::FillMethod::Radial) {
     DrawRadial(image, placement, rect, color, batch);
@@ -181,6 +186,24 @@ void CanvasDrawer::DrawImage(const platform::UiImage& image, const Mat4& placeme
                     {us[column], vs[row + 1]}, {us[column + 1], vs[row]}, color);
     }
   }
+}
+
+void CanvasDrawer::DrawIcon(const FontAtlas::Glyph& glyph, const Mat4& placement,
+                            const UiRect& rect, Color color, SpriteBatch& batch) {
+  // The glyph's em square, centred in the rectangle and as big as its shorter side.
+  const FontAtlas& icons = sprites_.Icons();
+  const float side = std::min(rect.Size().x, rect.Size().y);
+  if (side <= 0.0f) {
+    return;
+  }
+  const float scale = side / icons.BakedHeight();
+  const Vec2 center = rect.Center();
+  const float pen = center.x - glyph.advance * scale * 0.5f;
+  const float baseline = center.y - (icons.Ascent() + icons.Descent()) * scale * 0.5f;
+  batch.SetTexture(sprites_.IconTexture());
+  AddPlacedRect(batch, placement, {pen + glyph.min.x * scale, baseline - glyph.max.y * scale},
+                {pen + glyph.max.x * scale, baseline - glyph.min.y * scale}, glyph.uvMin,
+                glyph.uvMax, color);
 }
 
 void CanvasDrawer::DrawRadial(const platform::UiImage& image, const Mat4& placement,

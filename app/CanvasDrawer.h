@@ -30,6 +30,9 @@ class CanvasDrawer {
                    SpriteBatch& batch);
   void DrawImage(const platform::UiImage& image, const platform::Mat4& placement,
                  const platform::UiRect& rect, platform::Color color, SpriteBatch& batch);
+  // An icon of the icon font: drawn whole, whatever the image's fill.
+  void DrawIcon(const FontAtlas::Glyph& glyph, const platform::Mat4& placement,
+                const platform::UiRect& rect, platform::Color color, SpriteBatch& batch);
   void DrawRadial(const platform::UiImage& image, const platform::Mat4& placement,
                   const platform::UiRect& rect, platform::Color color, SpriteBatch& batch);
   platform::Color Look(platform::World& world, const platform::UiElement& element) const;

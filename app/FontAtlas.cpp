@@ -1,5 +1,7 @@
 #include "app/FontAtlas.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -9,37 +11,39 @@ namespace app {
 
 namespace {
 
-struct CodepointRange {
-  char32_t first;
-  char32_t last;
-};
-
 // ASCII, Latin-1 (with × and ·), dashes, quotes, bullet and ellipsis, the euro sign.
-constexpr CodepointRange kRanges[] = {
+constexpr FontAtlas::CodepointRange kTextRanges[] = {
     {0x20, 0x7E}, {0xA0, 0xFF}, {0x2013, 0x2026}, {0x20AC, 0x20AC}};
 
 }  // namespace
 
-FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
-  if (!Load(fontFile)) {
+FontAtlas::Bake FontAtlas::TextBake() {
+  return {.ranges = kTextRanges};
+}
+
+FontAtlas::FontAtlas(const std::filesystem::path& fontFile, const Bake& bake) {
+  if (!Load(fontFile, bake)) {
     ranges_.clear();
     pixels_.clear();
   }
 }
 
-bool FontAtlas::Load(const std::filesystem::path& fontFile) {
+bool FontAtlas::Load(const std::filesystem::path& fontFile, const Bake& bake) {
   std::ifstream in(fontFile, std::ios::binary);
   fontData_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) {
-    platform::LogError("font {} cannot be read: text will not be drawn", fontFile.string());
+    platform::WriteLog(bake.failureLevel, fmt::format("font {} cannot be read: {}",
+                                                      fontFile.string(), bake.withoutIt));
     return false;
   }
   if (fontData_.empty() || stbtt_InitFont(&font_, fontData_.data(), 0) == 0) {
-    platform::LogError("font {} is missing or not a TrueType font: text will not be drawn",
-                       fontFile.string());
+    platform::WriteLog(bake.failureLevel,
+                       fmt::format("font {} is missing or not a TrueType font: {}",
+                                   fontFile.string(), bake.withoutIt));
     return false;
   }
-  scale_ = stbtt_ScaleForPixelHeight(&font_, kBakedHeight);
+  bakedHeight_ = bake.height;
+  scale_ = stbtt_ScaleForPixelHeight(&font_, bakedHeight_);
   int ascent = 0;
   int descent = 0;
   int lineGap = 0;
@@ -50,17 +54,17 @@ bool FontAtlas::Load(const std::filesystem::path& fontFile) {
 
   pixels_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
   stbtt_pack_context pack;
-  if (stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr) == 0) {
+  if (stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize, 0, bake.padding, nullptr) == 0) {
     platform::LogError("font {}: no memory for its atlas", fontFile.string());
     return false;
   }
   // Oversampled horizontally: sharper at the small sizes of a phone's HUD.
-  stbtt_PackSetOversampling(&pack, 2, 1);
+  stbtt_PackSetOversampling(&pack, bake.horizontalOversampling, 1);
   bool packed = true;
-  for (const CodepointRange& range : kRanges) {
+  for (const CodepointRange& range : bake.ranges) {
     const int count = static_cast<int>(range.last - range.first) + 1;
     std::vector<stbtt_packedchar> chars(static_cast<std::size_t>(count));
-    packed = stbtt_PackFontRange(&pack, fontData_.data(), 0, kBakedHeight,
+    packed = stbtt_PackFontRange(&pack, fontData_.data(), 0, bakedHeight_,
                                  static_cast<int>(range.first), count, chars.data()) != 0 &&
              packed;
     Range baked{.first = range.first, .glyphs = {}};
@@ -84,13 +88,18 @@ bool FontAtlas::Load(const std::filesystem::path& fontFile) {
   return true;
 }
 
-const FontAtlas::Glyph* FontAtlas::Find(char32_t codepoint) const {
+const FontAtlas::Glyph* FontAtlas::FindExactly(char32_t codepoint) const {
   for (const Range& range : ranges_) {
     if (codepoint >= range.first && codepoint - range.first < range.glyphs.size()) {
       return &range.glyphs[codepoint - range.first];
     }
   }
-  return ranges_.empty() || codepoint == U'?' ? nullptr : Find(U'?');
+  return nullptr;
+}
+
+const FontAtlas::Glyph* FontAtlas::Find(char32_t codepoint) const {
+  const Glyph* glyph = FindExactly(codepoint);
+  return glyph != nullptr || codepoint == U'?' ? glyph : FindExactly(U'?');
 }
 
 float FontAtlas::Kerning(char32_t left, char32_t right) const {

@@ -11,6 +11,8 @@ namespace app {
 namespace {
 
 constexpr int kSize = 128;
+// Big enough to stay sharp on a full-HD phone's largest HUD button.
+constexpr float kIconBakedHeight = 128.0f;
 
 // Coverage of a shape given by its signed distance in pixels (negative inside), smoothed over
 // one pixel so edges stay soft when scaled.
@@ -36,9 +38,28 @@ float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) 
   return std::hypot(px - dx * t, py - dy * t);
 }
 
+std::vector<FontAtlas::CodepointRange> IconRanges() {
+  std::vector<FontAtlas::CodepointRange> ranges;
+  for (const IconCatalog::Icon& icon : IconCatalog::Icons()) {
+    ranges.push_back({icon.codepoint, icon.codepoint});
+  }
+  return ranges;
+}
+
+FontAtlas::Bake IconBake(std::span<const FontAtlas::CodepointRange> ranges) {
+  return {.ranges = ranges,
+          .height = kIconBakedHeight,
+          .horizontalOversampling = 1,
+          .padding = 8,
+          .failureLevel = platform::LogLevel::Warning,
+          .withoutIt = "the HUD's icons are drawn as plain shapes"};
+}
+
 }  // namespace
 
-SpriteLibrary::SpriteLibrary()
+SpriteLibrary::SpriteLibrary() : SpriteLibrary(KORVANE_ICON_FONT_FILE) {}
+
+SpriteLibrary::SpriteLibrary(const std::filesystem::path& iconFont)
     : circle_(Rasterize([](float x, float y) {
         return std::hypot(x - kSize * 0.5f, y - kSize * 0.5f) - kSize * 0.5f + 1.0f;
       })),
@@ -55,7 +76,13 @@ SpriteLibrary::SpriteLibrary()
         return std::min(SegmentDistance(x, y, 20.0f, 66.0f, 50.0f, 98.0f),
                         SegmentDistance(x, y, 50.0f, 98.0f, 108.0f, 30.0f)) -
                stroke;
-      })) {}
+      })),
+      icons_(iconFont, IconBake(IconRanges())),
+      iconTexture_(icons_.IsLoaded()
+                       ? Texture::FromCoverage({FontAtlas::kAtlasSize, FontAtlas::kAtlasSize},
+                                               icons_.Pixels())
+                       : Texture::White()),
+      catalog_(icons_.IsLoaded()) {}
 
 SpriteLibrary::Shape SpriteLibrary::ShapeOf(std::string_view sprite) {
   struct Word {
@@ -95,6 +122,13 @@ SpriteLibrary::Shape SpriteLibrary::ShapeOf(std::string_view sprite) {
     at = end;
   }
   return Shape::Plain;
+}
+
+SpriteLibrary::Drawing SpriteLibrary::Resolve(std::string_view sprite) {
+  const IconCatalog::Choice choice = catalog_.Choose(sprite);
+  const FontAtlas::Glyph* glyph =
+      choice.codepoint != 0 ? icons_.FindExactly(choice.codepoint) : nullptr;
+  return {.glyph = glyph, .shape = ShapeOf(choice.shapeSprite)};
 }
 
 GLuint SpriteLibrary::TextureOf(Shape shape) const {

@@ -69,7 +69,7 @@ float TextDrawer::Width(std::string_view text, float size) {
   if (!font_.IsLoaded()) {
     return 0.0f;
   }
-  BreakLines(text, size / FontAtlas::kBakedHeight, std::numeric_limits<float>::infinity());
+  BreakLines(text, size / font_.BakedHeight(), std::numeric_limits<float>::infinity());
   float widest = 0.0f;
   for (const Line& line : lines_) {
     widest = std::max(widest, line.width);
@@ -81,7 +81,7 @@ void TextDrawer::Draw(SpriteBatch& batch, const Block& block, const platform::Ma
   if (!font_.IsLoaded() || block.text.empty() || !(block.size > 0.0f) || block.color.a <= 0.0f) {
     return;
   }
-  const float scale = block.size / FontAtlas::kBakedHeight;
+  const float scale = block.size / font_.BakedHeight();
   BreakLines(block.text, scale,
              block.wrap ? block.max.x - block.min.x : std::numeric_limits<float>::infinity());
   const float lineHeight = font_.LineHeight() * scale;

@@ -66,5 +66,19 @@ TEST(FontAtlasTest, AMissingFontLeavesTheAtlasEmptyWithAnError) {
   EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Error, "/no/such/font.ttf"));
 }
 
+TEST(FontAtlasTest, AFontThatIsOnlyNiceToHaveWarnsOnceWhenMissing) {
+  platform::testing::TestWorld world;
+  const FontAtlas::CodepointRange ranges[] = {{0xE8B8, 0xE8B8}};
+  const FontAtlas font("/no/such/icons.ttf", {.ranges = ranges,
+                                              .height = 128.0f,
+                                              .horizontalOversampling = 1,
+                                              .failureLevel = platform::LogLevel::Warning,
+                                              .withoutIt = "icons are shapes"});
+  EXPECT_FALSE(font.IsLoaded());
+  EXPECT_EQ(world.Log().Count(platform::LogLevel::Warning), 1u);
+  EXPECT_EQ(world.Log().Count(platform::LogLevel::Error), 0u);
+  EXPECT_TRUE(world.Log().Contains(platform::LogLevel::Warning, "icons are shapes"));
+}
+
 }  // namespace
 }  // namespace app
