@@ -16,12 +16,12 @@ namespace {
 
 using platform::Color;
 using platform::SceneObject;
+using platform::Vec2;
 using namespace ScreenParts;
 
 // Above every other canvas of the scene: while it plays, the panel takes every press.
 constexpr int kSortOrder = 100;
-constexpr Color kShade{0.05f, 0.05f, 0.1f, 0.92f};
-constexpr Color kCloseFace{0.55f, 0.55f, 0.6f, 1.0f};
+constexpr Color kBlackout{0.03f, 0.04f, 0.09f, 0.94f};
 
 platform::StandInRewardedAds* StandInService(const platform::World& world) {
   return dynamic_cast<platform::StandInRewardedAds*>(world.FindService<platform::RewardedAds>());
@@ -102,15 +102,18 @@ AdStandInPanel& BuildAdStandInPanel(platform::World& world) {
   platform::UiCanvas::AddTo(canvas, {.sortOrder = kSortOrder});
   auto& standIn = canvas.AddComponent<AdStandInPanel>();
 
-  SceneObject& panel = AddImage(world, "Panel", canvas, Stretched(), "panel", kShade).Owner();
-  AddLabel(world, "Title", panel, At({0.5f, 0.5f}, {0, 260}, {960, 120}), "NO AD NETWORK", 80.0f);
-  AddLabel(world, "Note", panel, At({0.5f, 0.5f}, {0, 120}, {960, 160}),
-           "This build shows no real ads.\nWait for the reward, or close for none.", 40.0f);
+  SceneObject& panel = AddImage(world, "Panel", canvas, Stretched(), "panel", kBlackout).Owner();
+  SceneObject& card =
+      AddImage(world, "Card", panel, At(kCentre, {0, 40}, {940, 860}), "panel", kCard).Owner();
+  AddIcon(world, "Icon", card, At(kTop, {0, -120}, Vec2(150.0f)), "smart_display", kAd);
+  AddLabel(world, "Title", card, At(kTop, {0, -265}, {900, 110}), "NO AD NETWORK", 76.0f);
+  AddLabel(world, "Note", card, At(kCentre, {0, 40}, {900, 150}),
+           "This build shows no real ads.\nWait for the reward, or close for none.", 38.0f,
+           {0.82f, 0.85f, 0.92f, 1.0f});
   standIn.countdownText =
-      AddLabel(world, "Countdown", panel, At({0.5f, 0.5f}, {0, -40}, {600, 100}), "", 64.0f);
-  platform::Button& close =
-      AddButton(world, "CloseButton", panel, At({0.5f, 0.5f}, {0, -260}, {400, 110}), "button",
-                kCloseFace, "CLOSE", 48.0f);
+      AddLabel(world, "Countdown", card, At(kCentre, {0, -120}, {700, 100}), "", 64.0f, kGold);
+  platform::Button& close = AddButton(world, "CloseButton", card, At(kBottom, {0, 120}, {420, 120}),
+                                      "button", kQuiet, "CLOSE", 50.0f);
   close.onClick.Listen(standIn, [&standIn] { standIn.Close(); });
   standIn.panel = panel;
   panel.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ScreenParts.h"
 #include "content/WeaponHud.h"
 #include "main/FPSDisplay.h"
 #include "platform/ui/ScreenRect.h"
@@ -15,98 +16,71 @@ namespace {
 constexpr const char* kSettingsSwitchName = "SettingsButton";
 
 using platform::Color;
-using platform::RectLayout;
 using platform::SceneObject;
 using platform::Vec2;
 using platform::World;
+using namespace ScreenParts;
 
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+// The corner tiles. The settings toggles fan out from under the settings button 115 units
+// apart (UIManager's places), so they stay a little lower than that to never overlap, and the
+// button is as wide as they are to hide them all when folded.
+constexpr Vec2 kCornerTileSize{150.0f, 114.0f};
+constexpr Vec2 kSettingsFolded{95.0f, -95.0f};
+constexpr Vec2 kSwitchSize{150.0f, 110.0f};
+constexpr Vec2 kFpsPanelFolded{150.0f, -300.0f};
+constexpr Vec2 kFpsPanelSize{200.0f, 110.0f};
+constexpr float kCornerIcon = 62.0f;
+constexpr float kCornerCaptionFont = 26.0f;
 
+// The level's number in a pill across the top, the money in one under it.
+constexpr Vec2 kLevelPlace{0.0f, -95.0f};
+constexpr Vec2 kLevelSize{440.0f, 100.0f};
 // The money box: the coin, then the balance beside it. The text is wide enough for the longest
 // balance, "-2147483648", in the HUD's font (a digit there is 0.6 of the font size wide).
-constexpr float kMoneyFontSize = 56.0f;
-constexpr Vec2 kMoneyBoxSize{480.0f, 90.0f};
-constexpr Vec2 kCoinSize{80.0f, 80.0f};
-constexpr float kCoinLeft = 5.0f;
-constexpr float kMoneyTextLeft = 95.0f;
-constexpr Vec2 kMoneyTextSize{380.0f, 90.0f};
+constexpr Vec2 kMoneyPlace{0.0f, -200.0f};
+constexpr float kMoneyFontSize = 50.0f;
+constexpr Vec2 kMoneyBoxSize{450.0f, 90.0f};
+constexpr Vec2 kCoinSize{72.0f, 72.0f};
+constexpr float kCoinLeft = 12.0f;
+constexpr float kMoneyTextLeft = 100.0f;
+constexpr Vec2 kMoneyTextSize{340.0f, 90.0f};
 
-constexpr Vec2 kSettingsFolded{95.0f, -95.0f};
-constexpr Vec2 kSettingsSize{130.0f, 130.0f};
-constexpr Vec2 kFpsPanelFolded{150.0f, -300.0f};
-constexpr Color kPanelShade{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kInvisible{1.0f, 1.0f, 1.0f, 0.0f};
-constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-// The corner controls: dark tiles with white marks, readable over the bright track.
-constexpr Color kControlShade{0.08f, 0.1f, 0.16f, 1.0f};
-constexpr Color kSwitchedOn{0.3f, 0.9f, 0.45f, 1.0f};
+constexpr Color kSwitchOff{0.62f, 0.65f, 0.72f, 1.0f};
+constexpr Color kSwitchedOnTile{0.18f, 0.66f, 0.33f, 1.0f};
+constexpr Color kOpenSettingsTile{0.16f, 0.19f, 0.3f, 1.0f};
 
-RectLayout At(Vec2 anchor, Vec2 position, Vec2 size) {
-  return {.anchorMin = anchor,
-          .anchorMax = anchor,
-          .pivot = {0.5f, 0.5f},
-          .anchoredPosition = position,
-          .sizeDelta = size};
+// An icon over a caption, in a tile of the given size.
+void AddIconAndCaption(World& world, SceneObject& tile, std::string_view icon, Color iconColor,
+                       const char* caption, Vec2 size) {
+  AddIcon(world, "Icon", tile, At(kTop, {0.0f, -size.y * 0.38f}, Vec2(kCornerIcon)), icon,
+          iconColor);
+  AddLabel(world, "Caption", tile, At(kBottom, {0.0f, size.y * 0.2f}, {size.x, 34.0f}), caption,
+           kCornerCaptionFont, iconColor);
 }
 
-RectLayout Stretched() {
-  return {.anchorMin = {0.0f, 0.0f},
-          .anchorMax = {1.0f, 1.0f},
-          .pivot = {0.5f, 0.5f},
-          .anchoredPosition = {0.0f, 0.0f},
-          .sizeDelta = {0.0f, 0.0f}};
-}
-
-SceneObject& AddRect(World& world, const char* name, SceneObject& parent,
-                     const RectLayout& layout) {
-  SceneObject& object = world.CreateObject(name, &parent);
-  object.AddComponent<platform::ScreenRect>(layout);
-  return object;
-}
-
-platform::TextLabel& AddLabel(World& world, const char* name, SceneObject& parent,
-                              const RectLayout& layout, std::string text, float fontSize) {
-  auto& label =
-      AddRect(world, name, parent, layout).AddComponent<platform::TextLabel>(std::move(text));
-  label.fontSize = fontSize;
-  return label;
-}
-
-platform::UiImage& AddImage(World& world, const char* name, SceneObject& parent,
-                            const RectLayout& layout, std::string sprite,
-                            Color color = Color::White()) {
-  auto& image =
-      AddRect(world, name, parent, layout).AddComponent<platform::UiImage>(std::move(sprite));
-  image.color = color;
-  return image;
-}
-
-// A dark tile that switches on a click: its name below, its green "on" mark above it while on.
-platform::Toggle& AddToggle(World& world, const char* name, SceneObject& parent, Vec2 position,
-                            const char* icon, const char* caption) {
-  platform::UiImage& image =
-      AddImage(world, name, parent, At(kTopLeft, position, kSettingsSize), icon, kControlShade);
-  SceneObject& object = image.Owner();
+// A setting's switch: a dark tile with the "off" icon; while on, a green tile with the "on"
+// icon covers it (the toggle's checkmark).
+platform::Toggle& AddSwitch(World& world, const char* name, SceneObject& parent,
+                            std::string_view onIcon, std::string_view offIcon,
+                            const char* caption) {
+  platform::UiImage& tile =
+      AddImage(world, name, parent, At(kTopLeft, kSettingsFolded, kSwitchSize), "button", kTile);
+  SceneObject& object = tile.Owner();
+  AddIconAndCaption(world, object, offIcon, kSwitchOff, caption, kSwitchSize);
   auto& toggle = object.AddComponent<platform::Toggle>(true);
-  toggle.checkmark =
-      AddImage(world, "On", object, At(kTop, {0, -45}, {70, 70}), "toggle_on", kSwitchedOn).Owner();
-  AddLabel(world, "Caption", object, At(kBottom, {0, 28}, {130, 40}), caption, 26.0f);
+  SceneObject& on = AddImage(world, "On", object, Stretched(), "button", kSwitchedOnTile).Owner();
+  AddIconAndCaption(world, on, onIcon, Color::White(), caption, kSwitchSize);
+  toggle.checkmark = on;
   return toggle;
 }
 
-platform::Button& AddButton(World& world, const char* name, SceneObject& parent,
-                            const RectLayout& layout, const char* sprite, const char* caption,
-                            float fontSize, Color color = Color::White()) {
-  SceneObject& object = AddImage(world, name, parent, layout, sprite, color).Owner();
-  if (caption[0] != '\0') {
-    AddLabel(world, "Caption", object, Stretched(), caption, fontSize);
-  }
-  return object.AddComponent<platform::Button>();
+SceneObject& AddMoneyBox(World& world, SceneObject& panelGame) {
+  SceneObject& money =
+      AddImage(world, "Money", panelGame, At(kTop, kMoneyPlace, kMoneyBoxSize), "panel", kTile)
+          .Owner();
+  AddIcon(world, "Coin", money, At(kLeft, {kCoinLeft + kCoinSize.x / 2, 0}, kCoinSize),
+          "monetization_on", kGold);
+  return money;
 }
 
 }  // namespace
@@ -119,15 +93,18 @@ Hud BuildHud(World& world) {
   // In-game panel. Children draw in order: the start screen lies under every control.
   SceneObject& panelGame = AddRect(world, "PanelGame", canvas, Stretched());
   auto& startButton =
-      AddButton(world, "StartScreen", panelGame, Stretched(), "", "", 0.0f, kInvisible);
+      AddButton(world, "StartScreen", panelGame, Stretched(), "", kInvisible, "", 0.0f);
   // Over the track ahead, clear of the runner's weapon and of the shop below it.
-  AddLabel(world, "Caption", startButton.Owner(), At(kCentre, {0, 330}, {900, 120}), "TAP TO START",
-           72.0f);
+  SceneObject& startPill = AddImage(world, "Prompt", startButton.Owner(),
+                                    At(kCentre, {0, 330}, {760, 150}), "panel", kShade)
+                               .Owner();
+  AddIcon(world, "Hand", startPill, At(kLeft, {80, 0}, Vec2(100.0f)), "touch_app");
+  AddLabel(world, "Caption", startPill, At(kCentre, {50, 0}, {620, 150}), "TAP TO START", 68.0f);
+
+  AddImage(world, "LevelPill", panelGame, At(kTop, kLevelPlace, kLevelSize), "panel", kTile);
   ui.levelText =
-      AddLabel(world, "LevelText", panelGame, At(kTop, {0, -95}, {520, 100}), "Level", 64.0f);
-  SceneObject& money = AddRect(world, "Money", panelGame, At(kTop, {0, -200}, kMoneyBoxSize));
-  AddImage(world, "Coin", money, At(kLeft, {kCoinLeft + kCoinSize.x / 2, 0}, kCoinSize), "coin",
-           kGold);
+      AddLabel(world, "LevelText", panelGame, At(kTop, kLevelPlace, kLevelSize), "Level", 60.0f);
+  SceneObject& money = AddMoneyBox(world, panelGame);
   auto& moneyText = AddLabel(world, "MoneyText", money,
                              At(kLeft, {kMoneyTextLeft + kMoneyTextSize.x / 2, 0}, kMoneyTextSize),
                              "0", kMoneyFontSize);
@@ -136,39 +113,49 @@ Hud BuildHud(World& world) {
   const WeaponHud weapon = BuildWeaponHud(world, panelGame);
   ui.circleProgressImage = weapon.circleProgressImage;
   SceneObject& upgradeButtons =
-      AddRect(world, "UpgradeButtons", panelGame, At(kBottom, {0, 260}, {900, 220}));
-  auto& restartButton =
-      AddButton(world, "RestartButton", panelGame, At(kTopRight, {-95, -95}, kSettingsSize),
-                "icon_restart", "RETRY", 30.0f, kControlShade);
+      AddRect(world, "UpgradeButtons", panelGame, At(kBottom, {0, 250}, {1000, 260}));
+  platform::Button& restartButton =
+      AddButton(world, "RestartButton", panelGame,
+                At(kTopRight, {-kSettingsFolded.x, kSettingsFolded.y}, kCornerTileSize), "button",
+                kTile, "", 0.0f);
+  AddIconAndCaption(world, restartButton.Owner(), "replay", Color::White(), "RETRY",
+                    kCornerTileSize);
 
-  // The settings: the frame-rate panel and the three toggles fold under the settings button.
+  // The settings: the frame-rate panel and the three switches fold under the settings button.
   SceneObject& fpsPanel = AddImage(world, "FPSPanel", panelGame,
-                                   At(kTopLeft, kFpsPanelFolded, {220, 130}), "panel", kPanelShade)
+                                   At(kTopLeft, kFpsPanelFolded, kFpsPanelSize), "panel", kTile)
                               .Owner();
   auto& fpsDisplay = fpsPanel.AddComponent<Tools::FPSDisplay>();
-  fpsDisplay.fpsText = AddLabel(world, "FPSText", fpsPanel, Stretched(), "", 36.0f);
+  fpsDisplay.fpsText = AddLabel(world, "FPSText", fpsPanel, Stretched(), "", 32.0f);
   auto& soundToggle =
-      AddToggle(world, "SoundToggle", panelGame, kSettingsFolded, "icon_sound", "SOUND");
+      AddSwitch(world, "SoundToggle", panelGame, "volume_up", "volume_off", "SOUND");
   auto& vibrationToggle =
-      AddToggle(world, "VibrationToggle", panelGame, kSettingsFolded, "icon_vibration", "VIBRATE");
-  auto& fpsToggle = AddToggle(world, "FPSToggle", panelGame, kSettingsFolded, "icon_fps", "FPS");
-  platform::UiImage& settingsIcon =
-      AddImage(world, kSettingsSwitchName, panelGame, At(kTopLeft, kSettingsFolded, kSettingsSize),
-               "icon_settings", kControlShade);
-  // Three dots: the settings fold out from here.
-  AddLabel(world, "Caption", settingsIcon.Owner(), Stretched(), "\u2022\u2022\u2022", 64.0f);
-  auto& settingsToggle = settingsIcon.Owner().AddComponent<platform::Toggle>(false);
+      AddSwitch(world, "VibrationToggle", panelGame, "vibration", "mobile_off", "VIBRATE");
+  auto& fpsToggle = AddSwitch(world, "FPSToggle", panelGame, "speed", "speed", "FPS");
+  platform::UiImage& settingsTile =
+      AddImage(world, kSettingsSwitchName, panelGame,
+               At(kTopLeft, kSettingsFolded, kCornerTileSize), "button", kTile);
+  SceneObject& settings = settingsTile.Owner();
+  AddIcon(world, "Icon", settings, At(kCentre, {0, 0}, Vec2(78.0f)), "settings");
+  auto& settingsToggle = settings.AddComponent<platform::Toggle>(false);
+  // While open, the gear turns into a close mark.
+  SceneObject& close =
+      AddImage(world, "Open", settings, Stretched(), "button", kOpenSettingsTile).Owner();
+  AddIcon(world, "Icon", close, At(kCentre, {0, 0}, Vec2(78.0f)), "close");
+  settingsToggle.checkmark = close;
 
   // Success panel, shown by the run's end; the scene puts the bonus wheel in it.
   SceneObject& success =
-      AddImage(world, "PanelSuccess", canvas, Stretched(), "panel", kPanelShade).Owner();
-  AddLabel(world, "Title", success, At(kCentre, {0, 560}, {1000, 160}), "LEVEL COMPLETED", 96.0f);
+      AddImage(world, "PanelSuccess", canvas, Stretched(), "panel", kShade).Owner();
+  AddIcon(world, "Trophy", success, At(kCentre, {0, 745}, Vec2(170.0f)), "emoji_events", kGold);
+  AddLabel(world, "Title", success, At(kCentre, {0, 590}, {1000, 130}), "LEVEL COMPLETED", 88.0f);
   // The level's earnings: a coin, then "+N" starting just right of it.
-  SceneObject& earnings = AddRect(world, "Earnings", success, At(kCentre, {0, 380}, {640, 120}));
-  AddImage(world, "Coin", earnings, At(kCentre, {-120, 0}, {100, 100}), "coin", kGold);
-  platform::TextLabel& earningsText =
-      AddLabel(world, "EarningsText", earnings, At(kCentre, {150, 0}, {420, 120}), "+0", 88.0f);
-  earningsText.color = kGold;
+  SceneObject& earnings =
+      AddImage(world, "Earnings", success, At(kCentre, {0, 440}, {560, 130}), "panel", kTile)
+          .Owner();
+  AddIcon(world, "Coin", earnings, At(kLeft, {75, 0}, Vec2(96.0f)), "monetization_on", kGold);
+  platform::TextLabel& earningsText = AddLabel(
+      world, "EarningsText", earnings, At(kLeft, {140 + 200, 0}, {400, 130}), "+0", 84.0f, kGold);
   earningsText.align = platform::TextAlign::Left;
   success.SetActive(false);
 
@@ -191,7 +178,6 @@ Hud BuildHud(World& world) {
           .success = success,
           .earningsText = earningsText};
 }
-
 void WireHud(const Hud& hud, Main::GameData& data, Main::LevelManager& levels) {
   Main::UIManager& ui = hud.ui;
   hud.soundToggle.onChanged.Listen(data, [&data](bool on) { data.Sound(on); });

@@ -10,6 +10,11 @@ using platform::SceneObject;
 using platform::Vec2;
 using platform::World;
 
+std::string Icon(std::string_view name) {
+  // The program draws sprites named so as glyphs of its icon font.
+  return "icon:" + std::string(name);
+}
+
 RectLayout At(Vec2 anchor, Vec2 position, Vec2 size) {
   return {.anchorMin = anchor,
           .anchorMax = anchor,
@@ -49,6 +54,11 @@ platform::UiImage& AddImage(World& world, std::string name, SceneObject& parent,
                     .AddComponent<platform::UiImage>(std::move(sprite));
   image.color = color;
   return image;
+}
+
+platform::UiImage& AddIcon(World& world, std::string name, SceneObject& parent,
+                           const RectLayout& layout, std::string_view icon, Color color) {
+  return AddImage(world, std::move(name), parent, layout, Icon(icon), color);
 }
 
 platform::Button& AddButton(World& world, std::string name, SceneObject& parent,

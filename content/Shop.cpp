@@ -18,33 +18,13 @@ using Tools::UpgradeSystem::UpgradeButton;
 using Tools::UpgradeSystem::UpgradeData;
 using namespace ScreenParts;
 
-constexpr Vec2 kButtonSize{420.0f, 220.0f};
-constexpr float kButtonSpacing = 450.0f;
-constexpr Color kButtonFace{0.2f, 0.72f, 0.35f, 1.0f};  // green: it helps
-constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-constexpr Color kGrayFilter{0.35f, 0.35f, 0.38f, 0.75f};
-constexpr Color kAdFace{0.25f, 0.55f, 0.95f, 1.0f};
-constexpr Color kIconTile{0.08f, 0.4f, 0.18f, 1.0f};
-constexpr Color kIconMark = Color::White();
-
-// What the icon's tile shows, drawn from the program's plain shapes: a stopwatch for the time
-// between shots, a shot flying far for the range.
-enum class IconGlyph { Stopwatch, LongShot };
-
-void AddIconGlyph(World& world, SceneObject& tile, IconGlyph glyph) {
-  const Vec2 middle{0.5f, 0.5f};
-  if (glyph == IconGlyph::Stopwatch) {
-    AddImage(world, "Crown", tile, At(middle, {0, 29}, {14, 10}), "bar", kIconMark);
-    AddImage(world, "Dial", tile, At(middle, {0, -4}, {54, 54}), "circle", kIconMark);
-    AddImage(world, "Face", tile, At(middle, {0, -4}, {40, 40}), "circle", kIconTile);
-    AddImage(world, "Hand", tile, At(middle, {0, 4}, {6, 18}), "bar", kGold);
-    return;
-  }
-  for (const float x : {-28.0f, -10.0f}) {
-    AddImage(world, "Trail", tile, At(middle, {x, 0}, {12, 6}), "bar", kIconMark);
-  }
-  AddImage(world, "Shot", tile, At(middle, {18, 0}, {26, 26}), "dot", kGold);
-}
+// Two cards side by side across the bottom of the pre-game screen, each with its ad offer
+// above it.
+constexpr Vec2 kButtonSize{460.0f, 240.0f};
+constexpr float kButtonSpacing = 490.0f;
+constexpr Color kGrayFilter{0.3f, 0.31f, 0.35f, 0.78f};
+constexpr Color kIconDisc{0.07f, 0.36f, 0.16f, 1.0f};
+constexpr Color kPricePill{0.05f, 0.3f, 0.13f, 0.9f};
 
 // Early purchases cost about one level's earnings (a level pays some 100-300 early), later ones
 // several levels'. Fire rate is the time between shots (lower is better, the controller keeps it
@@ -67,38 +47,53 @@ struct BuiltButton {
 };
 
 BuiltButton AddUpgradeButton(World& world, SceneObject& parent, float x,
-                             std::shared_ptr<const UpgradeData> upgrade, IconGlyph glyph) {
+                             std::shared_ptr<const UpgradeData> upgrade) {
   platform::Button& press =
       AddButton(world, upgrade->UpgradeName, parent, At({0.5f, 0.5f}, {x, 0.0f}, kButtonSize),
-                "button", kButtonFace, "", 0.0f);
+                "button", kHelps, "", 0.0f);
   SceneObject& root = press.Owner();
   auto& upgradeButton = root.AddComponent<UpgradeButton>();
   upgradeButton.UpgradeData = std::move(upgrade);
   upgradeButton.button = press;
-  platform::UiImage& icon =
-      AddImage(world, "Icon", root, At({0.0f, 1.0f}, {55, -55}, {80, 80}), "", kIconTile);
-  AddIconGlyph(world, icon.Owner(), glyph);
-  upgradeButton.Icon = icon;
-  upgradeButton.NameOfUpgradeText =
-      AddLabel(world, "Name", root, At({0.5f, 1.0f}, {40, -50}, {300, 60}), "", 40.0f);
-  SceneObject& level = AddRect(world, "Level", root, At({0.5f, 0.5f}, {0, 0}, {380, 60}));
-  AddLabel(world, "LevelCaption", level, At({0.5f, 0.5f}, {-40, 0}, {140, 60}), "LVL", 36.0f);
-  upgradeButton.LevelText =
-      AddLabel(world, "LevelText", level, At({0.5f, 0.5f}, {60, 0}, {120, 60}), "1", 44.0f);
+  // The upgrade's icon (UpgradeData.Icon) on a dark disc; its name and level beside it.
+  SceneObject& disc =
+      AddImage(world, "IconDisc", root, At(kTopLeft, {66, -66}, Vec2(100.0f)), "circle", kIconDisc)
+          .Owner();
+  upgradeButton.Icon = AddImage(world, "Icon", disc, At(kCentre, {0, 0}, Vec2(68.0f)), "");
+  platform::TextLabel& name =
+      AddLabel(world, "Name", root, At(kTopLeft, {290, -48}, {320, 56}), "", 40.0f);
+  name.align = platform::TextAlign::Left;
+  upgradeButton.NameOfUpgradeText = name;
+  SceneObject& level = AddRect(world, "Level", root, At(kTopLeft, {290, -100}, {320, 50}));
+  platform::TextLabel& levelCaption =
+      AddLabel(world, "LevelCaption", level, At(kLeft, {40, 0}, {80, 50}), "LVL", 32.0f);
+  levelCaption.align = platform::TextAlign::Left;
+  platform::TextLabel& levelText =
+      AddLabel(world, "LevelText", level, At(kLeft, {85 + 60, 0}, {120, 50}), "1", 40.0f);
+  levelText.align = platform::TextAlign::Left;
+  upgradeButton.LevelText = levelText;
 
-  SceneObject& priceArea = AddRect(world, "PriceArea", root, At({0.5f, 0.0f}, {0, 45}, {380, 70}));
-  AddImage(world, "Coin", priceArea, At({0.5f, 0.5f}, {-90, 0}, {56, 56}), "coin", kGold);
+  SceneObject& priceArea =
+      AddImage(world, "PriceArea", root, At(kBottom, {0, 50}, {400, 80}), "panel", kPricePill)
+          .Owner();
+  AddIcon(world, "Coin", priceArea, At(kCentre, {-110, 0}, Vec2(60.0f)), "monetization_on", kGold);
   upgradeButton.moneyText =
-      AddLabel(world, "Price", priceArea, At({0.5f, 0.5f}, {30, 0}, {200, 70}), "", 48.0f, kGold);
+      AddLabel(world, "Price", priceArea, At(kCentre, {30, 0}, {240, 80}), "", 50.0f, kGold);
   upgradeButton.priceArea = priceArea;
-  upgradeButton.maxArea =
-      AddLabel(world, "MaxArea", root, At({0.5f, 0.0f}, {0, 45}, {380, 70}), "MAX", 52.0f).Owner();
+  SceneObject& maxArea =
+      AddImage(world, "MaxArea", root, At(kBottom, {0, 50}, {400, 80}), "panel", kPricePill)
+          .Owner();
+  AddIcon(world, "Star", maxArea, At(kCentre, {-80, 0}, Vec2(56.0f)), "star", kGold);
+  AddLabel(world, "Caption", maxArea, At(kCentre, {25, 0}, {200, 80}), "MAX", 50.0f, kGold);
+  upgradeButton.maxArea = maxArea;
 
   // Drawn over the button, but under the ad offer, which stays pressable.
   upgradeButton.grayFilter =
       AddImage(world, "GrayFilter", root, Stretched(), "button", kGrayFilter).Owner();
-  platform::Button& adPress = AddButton(world, "AdArea", root, At({0.5f, 1.0f}, {0, 50}, {300, 80}),
-                                        "button", kAdFace, "FREE (AD)", 36.0f);
+  platform::Button& adPress =
+      AddButton(world, "AdArea", root, At(kTop, {0, 52}, {310, 84}), "button", kAd, "", 0.0f);
+  AddIcon(world, "Icon", adPress.Owner(), At(kLeft, {44, 0}, Vec2(54.0f)), "smart_display");
+  AddLabel(world, "Caption", adPress.Owner(), At(kCentre, {28, 0}, {230, 84}), "FREE (AD)", 36.0f);
   upgradeButton.adArea = adPress.Owner();
 
   auto& offer = root.AddComponent<RewardedUpgradeOffer>();
@@ -112,7 +107,7 @@ BuiltButton AddUpgradeButton(World& world, SceneObject& parent, float x,
 }  // namespace
 
 std::shared_ptr<const UpgradeData> FireRateUpgrade() {
-  return MakeUpgrade(kFireRateUpgrade, "icon_fire_rate", "FireRatePrices", "FireRateValues",
+  return MakeUpgrade(kFireRateUpgrade, Icon("timer"), "FireRatePrices", "FireRateValues",
                      {{100, 0.45f},
                       {150, 0.40f},
                       {250, 0.36f},
@@ -124,7 +119,7 @@ std::shared_ptr<const UpgradeData> FireRateUpgrade() {
 }
 
 std::shared_ptr<const UpgradeData> FireRangeUpgrade() {
-  return MakeUpgrade(kFireRangeUpgrade, "icon_fire_range", "FireRangePrices", "FireRangeValues",
+  return MakeUpgrade(kFireRangeUpgrade, Icon("double_arrow"), "FireRangePrices", "FireRangeValues",
                      {{120, 1.15f},
                       {180, 1.30f},
                       {280, 1.45f},
@@ -136,10 +131,10 @@ std::shared_ptr<const UpgradeData> FireRangeUpgrade() {
 }
 
 Shop BuildShop(World& world, SceneObject& parent) {
-  const BuiltButton rate = AddUpgradeButton(world, parent, -kButtonSpacing * 0.5f,
-                                            FireRateUpgrade(), IconGlyph::Stopwatch);
-  const BuiltButton range = AddUpgradeButton(world, parent, kButtonSpacing * 0.5f,
-                                             FireRangeUpgrade(), IconGlyph::LongShot);
+  const BuiltButton rate =
+      AddUpgradeButton(world, parent, -kButtonSpacing * 0.5f, FireRateUpgrade());
+  const BuiltButton range =
+      AddUpgradeButton(world, parent, kButtonSpacing * 0.5f, FireRangeUpgrade());
   return {rate.button, range.button, rate.offer, range.offer};
 }
 

@@ -22,11 +22,11 @@ using namespace ScreenParts;
 // carry the multipliers the pointer reads.
 constexpr std::array<const char*, 8> kSegments{"x2", "x1.5", "x2", "x1.5",
                                                "x5", "x1.5", "x2", "x1.5"};
-constexpr Vec2 kWheelCentre{0.0f, -80.0f};
-constexpr float kWheelDiameter = 500.0f;
-constexpr float kRingRadius = 190.0f;
+constexpr Vec2 kWheelCentre{0.0f, -60.0f};
+constexpr float kWheelDiameter = 600.0f;
+constexpr float kRingRadius = 228.0f;
 // Wide enough that neighbours meet at the pointer's radius, so it always reads a segment.
-constexpr Vec2 kSegmentSize{150.0f, 90.0f};
+constexpr Vec2 kSegmentSize{180.0f, 104.0f};
 constexpr float kPointerRadius = 10.0f;
 constexpr float kPointerMarkHeight = kWheelDiameter * 0.5f + 12.0f;
 
@@ -34,8 +34,7 @@ constexpr Color kRim{0.98f, 0.8f, 0.2f, 1.0f};  // gold: money
 constexpr Color kSmallWin{0.3f, 0.75f, 0.95f, 1.0f};
 constexpr Color kMediumWin{0.35f, 0.8f, 0.4f, 1.0f};
 constexpr Color kBigWin{0.95f, 0.35f, 0.45f, 1.0f};
-constexpr Color kClaimFace{0.2f, 0.72f, 0.35f, 1.0f};  // green: it helps
-constexpr Color kRefuseFace{0.55f, 0.55f, 0.6f, 1.0f};
+constexpr Color kHub{0.09f, 0.11f, 0.18f, 1.0f};
 constexpr Color kPointerMark{0.95f, 0.95f, 1.0f, 1.0f};
 
 Color SegmentColor(std::string_view name) {
@@ -60,8 +59,12 @@ SceneObject& AddWheel(World& world, SceneObject& root) {
     segment.transform.SetLocalEuler({0.0f, 0.0f, degrees});
     segment.AddComponent<platform::ScreenBoxCollider>(
         platform::ScreenBoxCollider::Def{.size = kSegmentSize});
-    AddLabel(world, "Label", segment, Stretched(), kSegments[i], 48.0f);
+    AddLabel(world, "Label", segment, Stretched(), kSegments[i], 54.0f);
   }
+  // The hub, inside the ring of segments.
+  SceneObject& hub =
+      AddImage(world, "Hub", wheel, At(kCentre, {0, 0}, Vec2(236.0f)), "circle", kHub).Owner();
+  AddIcon(world, "Star", hub, At(kCentre, {0, 0}, Vec2(140.0f)), "star", kRim);
   return wheel;
 }
 
@@ -74,11 +77,12 @@ SpinWheelPanel BuildSpinWheelPanel(World& world, SceneObject& parent) {
   SceneObject& root = AddRect(world, "SpinWheel", parent, Stretched());
   SceneObject& wheel = AddWheel(world, root);
 
-  // Fixed over the top of the wheel, drawn over it; its collider reaches down into the ring.
+  // Fixed over the top of the wheel, drawn over it and pointing down into the ring; its
+  // collider reaches down to the segments.
   SceneObject& pointer =
-      AddImage(world, "Pointer", root,
-               At({0.5f, 0.5f}, {kWheelCentre.x, kWheelCentre.y + kPointerMarkHeight}, Vec2(44.0f)),
-               "dot", kPointerMark)
+      AddIcon(world, "Pointer", root,
+              At(kCentre, {kWheelCentre.x, kWheelCentre.y + kPointerMarkHeight}, Vec2(150.0f)),
+              "arrow_drop_down", kPointerMark)
           .Owner();
   auto& handle = pointer.AddComponent<Tools::SpinWheel::Handle>();
   pointer.AddComponent<platform::ScreenCircleCollider>(
@@ -86,16 +90,18 @@ SpinWheelPanel BuildSpinWheelPanel(World& world, SceneObject& parent) {
                                           .radius = kPointerRadius,
                                           .trigger = true});
 
-  SceneObject& bonus = AddRect(world, "Bonus", root, At({0.5f, 0.5f}, {0, -375}, {400, 90}));
-  AddImage(world, "Coin", bonus, At({0.5f, 0.5f}, {-110, 0}, {70, 70}), "coin", kRim);
+  SceneObject& bonus =
+      AddImage(world, "Bonus", root, At(kCentre, {0, -420}, {400, 96}), "panel", kTile).Owner();
+  AddIcon(world, "Coin", bonus, At(kLeft, {58, 0}, Vec2(70.0f)), "monetization_on", kRim);
   platform::TextLabel& moneyText =
-      AddLabel(world, "BonusText", bonus, At({0.5f, 0.5f}, {40, 0}, {260, 90}), "+0", 64.0f, kRim);
-  platform::Button& claim =
-      AddButton(world, "ClaimButton", root, At({0.5f, 0.5f}, {0, -495}, {520, 150}), "button",
-                kClaimFace, "Claim 1x", 60.0f);
+      AddLabel(world, "BonusText", bonus, At(kCentre, {40, 0}, {290, 96}), "+0", 60.0f, kRim);
+  platform::Button& claim = AddButton(
+      world, "ClaimButton", root, At(kCentre, {0, -570}, {600, 150}), "button", kHelps, "", 0.0f);
+  AddIcon(world, "Icon", claim.Owner(), At(kLeft, {80, 0}, Vec2(84.0f)), "redeem");
+  AddLabel(world, "Caption", claim.Owner(), At(kCentre, {40, 0}, {440, 150}), "Claim 1x", 64.0f);
   platform::Button& refuse =
-      AddButton(world, "RefuseButton", root, At({0.5f, 0.5f}, {0, -640}, {400, 90}), "button",
-                kRefuseFace, "NO THANKS", 40.0f);
+      AddButton(world, "RefuseButton", root, At(kCentre, {0, -720}, {420, 96}), "button", kQuiet,
+                "NO THANKS", 40.0f);
 
   auto& spinWheel = root.AddComponent<Tools::SpinWheel::SpinWheel>();
   spinWheel.wheel = wheel.FindComponent<platform::ScreenRect>();
