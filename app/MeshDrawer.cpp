@@ -1,5 +1,6 @@
 #include "app/MeshDrawer.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/MeshShapes.h"
@@ -138,6 +139,7 @@ MeshDrawer::~MeshDrawer() {
 }
 
 void MeshDrawer::Begin() {
+  drawCalls_ = 0;
   for (Batch& batch : batches_) {
     batch.opaque.clear();
     batch.seeThrough.clear();
@@ -182,46 +184,76 @@ std::size_t MeshDrawer::InstanceCount() const {
   return count;
 }
 
-void MeshDrawer::Draw(const platform::Mat4& viewProjection, platform::Vec3 cameraPosition,
-                      const Lighting& lighting, platform::Color fogColor, float fogStart,
-                      float fogEnd) {
-  if (!program_.IsValid() || InstanceCount() == 0) {
-    return;
-  }
+void MeshDrawer::SetUp(const MeshView& view, const Lighting& lighting) {
   program_.Use();
-  program_.Set(viewProjection_, viewProjection);
-  program_.Set(cameraPosition_, cameraPosition);
+  program_.Set(viewProjection_, view.viewProjection);
+  program_.Set(cameraPosition_, view.cameraPosition);
   program_.Set(towardLight_, glm::normalize(lighting.towardLight));
   program_.Set(lightColor_, lighting.lightColor);
   program_.Set(skyAmbient_, lighting.skyAmbient);
   program_.Set(groundAmbient_, lighting.groundAmbient);
   program_.Set(rimStrength_, lighting.rimStrength);
-  program_.Set(fogColor_, fogColor.ToVec4());
-  glUniform2f(fogRange_, fogStart, fogEnd);
+  program_.Set(fogColor_, view.fogColor.ToVec4());
+  glUniform2f(fogRange_, view.fogStart, view.fogEnd);
+}
 
+void MeshDrawer::DrawOpaque(const MeshView& view, const Lighting& lighting) {
+  if (!program_.IsValid() || InstanceCount() == 0) {
+    return;
+  }
+  SetUp(view, lighting);
   glEnable(GL_DEPTH_TEST);
+  // Later slots of one renderer lie exactly on its first and must still show.
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   for (std::size_t i = 0; i < kKinds; ++i) {
-    DrawInstances(shapes_[i], batches_[i].opaque, false);
-    DrawInstances(shapes_[i], batches_[i].mirroredOpaque, true);
+    DrawInstances(shapes_[i], batches_[i].opaque, false, view, Order::NearFirst);
+    DrawInstances(shapes_[i], batches_[i].mirroredOpaque, true, view, Order::NearFirst);
   }
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+void MeshDrawer::DrawSeeThrough(const MeshView& view, const Lighting& lighting) {
+  if (!program_.IsValid() || InstanceCount() == 0) {
+    return;
+  }
+  SetUp(view, lighting);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (std::size_t i = 0; i < kKinds; ++i) {
-    DrawInstances(shapes_[i], batches_[i].seeThrough, false);
-    DrawInstances(shapes_[i], batches_[i].mirroredSeeThrough, true);
+    DrawInstances(shapes_[i], batches_[i].seeThrough, false, view, Order::FarFirst);
+    DrawInstances(shapes_[i], batches_[i].mirroredSeeThrough, true, view, Order::FarFirst);
   }
   glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 
 void MeshDrawer::DrawInstances(const Shape& shape, const std::vector<Instance>& instances,
-                               bool mirrored) {
+                               bool mirrored, const MeshView& view, Order order) {
   if (instances.empty()) {
     return;
+  }
+  // Sorted by the distance of each instance's origin along the view; ties keep the order of
+  // adding, so a renderer's slots stay in slot order.
+  order_.clear();
+  const float sign = order == Order::NearFirst ? 1.0f : -1.0f;
+  for (std::size_t i = 0; i < instances.size(); ++i) {
+    const float* m = instances[i].model;
+    const platform::Vec3 origin{m[12], m[13], m[14]};
+    order_.emplace_back(sign * glm::dot(origin - view.cameraPosition, view.cameraForward),
+                        static_cast<std::uint32_t>(i));
+  }
+  std::sort(order_.begin(), order_.end());
+  sorted_.clear();
+  for (const auto& entry : order_) {
+    sorted_.push_back(instances[entry.second]);
   }
   if (shape.closed) {
     glEnable(GL_CULL_FACE);
@@ -234,11 +266,12 @@ void MeshDrawer::DrawInstances(const Shape& shape, const std::vector<Instance>& 
   glFrontFace(mirrored ? GL_CCW : GL_CW);
   // New storage for every batch: the driver need not wait for the previous draw to finish.
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
-               instances.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(Instance)),
+               sorted_.data(), GL_STREAM_DRAW);
   glBindVertexArray(shape.vertexArray);
   glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                          static_cast<GLsizei>(instances.size()));
+                          static_cast<GLsizei>(sorted_.size()));
+  ++drawCalls_;
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "app/Gl.h"
@@ -19,10 +21,20 @@ struct Lighting {
   float rimStrength = 0.35f;
 };
 
+// Where a frame is seen from and how far things fade into the sky.
+struct MeshView {
+  platform::Mat4 viewProjection{1.0f};
+  platform::Vec3 cameraPosition{0.0f};
+  platform::Vec3 cameraForward{0.0f, 0.0f, 1.0f};
+  platform::Color fogColor;
+  float fogStart = 0.0f;
+  float fogEnd = 0.0f;
+};
+
 // The built-in shapes, drawn instanced: one draw call per shape kind for all the opaque
-// instances, and one per kind for the see-through ones after them (blended, not sorted).
-// Instances are gathered between Begin and Draw; the lists keep their room, so a steady frame
-// does not allocate.
+// instances, nearest first (so the depth test spares the shading of what they hide), and one per
+// kind for the see-through ones after them, farthest first. Instances are gathered between Begin
+// and the draws; the lists keep their room, so a steady frame does not allocate.
 class MeshDrawer {
  public:
   MeshDrawer();
@@ -32,9 +44,13 @@ class MeshDrawer {
 
   void Begin();
   void Add(platform::MeshKind kind, const platform::Mat4& localToWorld, platform::Color color);
-  void Draw(const platform::Mat4& viewProjection, platform::Vec3 cameraPosition,
-            const Lighting& lighting, platform::Color fogColor, float fogStart, float fogEnd);
+  // Instances of one place added later are drawn over earlier ones (a renderer's later
+  // material slots over its first).
+  void DrawOpaque(const MeshView& view, const Lighting& lighting);
+  void DrawSeeThrough(const MeshView& view, const Lighting& lighting);
   std::size_t InstanceCount() const;
+  // Draw calls since Begin.
+  std::size_t DrawCalls() const { return drawCalls_; }
 
  private:
   static constexpr std::size_t kKinds = 7;
@@ -59,7 +75,12 @@ class MeshDrawer {
     std::vector<Instance> mirroredSeeThrough;
   };
 
-  void DrawInstances(const Shape& shape, const std::vector<Instance>& instances, bool mirrored);
+  // Which way a list is drawn: nearest or farthest first.
+  enum class Order { NearFirst, FarFirst };
+
+  void SetUp(const MeshView& view, const Lighting& lighting);
+  void DrawInstances(const Shape& shape, const std::vector<Instance>& instances, bool mirrored,
+                     const MeshView& view, Order order);
 
   ShaderProgram program_;
   GLint viewProjection_;
@@ -74,6 +95,10 @@ class MeshDrawer {
   GLuint instanceBuffer_ = 0;
   std::array<Shape, kKinds> shapes_{};
   std::array<Batch, kKinds> batches_{};
+  // The sorting's scratch: distance and place in the list, then the instances in that order.
+  std::vector<std::pair<float, std::uint32_t>> order_;
+  std::vector<Instance> sorted_;
+  std::size_t drawCalls_ = 0;
 };
 
 }  // namespace app

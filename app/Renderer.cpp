@@ -12,6 +12,7 @@ Renderer::Renderer() : font_(KORVANE_FONT_FILE) {}
 
 void Renderer::Draw(platform::World& world, PixelSize size) {
   if (size.IsEmpty()) {
+    lastFrame_ = {};
     return;
   }
   scene_.Draw(world, size, batch_);
@@ -19,6 +20,8 @@ void Renderer::Draw(platform::World& world, PixelSize size) {
     canvases_.DrawScreen(world, batch_, ui->ScreenSize());
   }
   DrawFlash(world, size);
+  lastFrame_ = {.drawCalls = scene_.DrawCalls() + batch_.TakeDrawCalls(),
+                .meshes = scene_.MeshCount()};
 }
 
 void Renderer::DrawFlash(platform::World& world, PixelSize size) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "app/CanvasDrawer.h"
 #include "app/FontAtlas.h"
 #include "app/PixelSize.h"
@@ -18,12 +20,19 @@ namespace app {
 // screen flash over everything. Needs a current OpenGL 3.3 core context for its whole life.
 class Renderer {
  public:
+  // What the last frame cost, for the console and the benchmarks.
+  struct FrameCounts {
+    std::size_t drawCalls = 0;
+    std::size_t meshes = 0;  // mesh instances drawn
+  };
+
   // Text is set in DejaVu Sans Bold from fonts-dejavu-core.
   Renderer();
 
   // Draws into the current framebuffer of `size` pixels.
   void Draw(platform::World& world, PixelSize size);
   const SceneDrawer& Scene() const { return scene_; }
+  const FrameCounts& LastFrame() const { return lastFrame_; }
 
  private:
   void DrawFlash(platform::World& world, PixelSize size);
@@ -34,6 +43,7 @@ class Renderer {
   CanvasDrawer canvases_{text_};
   SceneDrawer scene_{text_, canvases_};
   Texture white_ = Texture::White();
+  FrameCounts lastFrame_;
 };
 
 }  // namespace app

@@ -3,11 +3,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/World.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/render/ViewFrustum.h"
 #include "platform/render/WorldText.h"
 
 namespace app {
@@ -27,6 +29,18 @@ Color MainColor(const platform::Renderer& renderer) {
   return renderer.SharedMaterial(0)->MainColor();
 }
 
+// Each slot draws the shape again over the ones before it; an empty slot after the first draws
+// nothing, an empty first slot (or none) white.
+template <class AddOne>
+void ForEachSlotColor(const platform::Renderer& renderer, AddOne addOne) {
+  addOne(MainColor(renderer));
+  for (std::size_t slot = 1; slot < renderer.MaterialCount(); ++slot) {
+    if (const auto& material = renderer.SharedMaterial(slot)) {
+      addOne(material->MainColor());
+    }
+  }
+}
+
 }  // namespace
 
 SceneDrawer::SceneDrawer(TextDrawer& text, CanvasDrawer& canvases)
@@ -40,51 +54,77 @@ void SceneDrawer::Draw(platform::World& world, PixelSize size, SpriteBatch& batc
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   meshes_.Begin();
+  shadows_.Begin();
+  shadowCalls_ = 0;
   if (camera == nullptr) {
     return;
   }
-  Gather(world);
-  const platform::Mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
-  // Far things fade into the sky over the back half of the view.
-  meshes_.Draw(viewProjection, camera->ViewPosition(), lighting, background, camera->farClip * 0.5f,
-               camera->farClip);
+  const MeshView view{.viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix(),
+                      .cameraPosition = camera->ViewPosition(),
+                      .cameraForward = camera->ViewForward(),
+                      .fogColor = background,
+                      .fogStart = fogStart,
+                      .fogEnd = fogEnd};
+  const platform::ViewFrustum frustum(view.viewProjection);
+  Gather(world, frustum);
+  meshes_.DrawOpaque(view, lighting);
+  // Behind the opaque meshes, so only the pixels they left uncovered are shaded.
+  sky_.Draw(batch, size, view.viewProjection, background);
+  shadowCalls_ = shadows_.Draw(view.viewProjection, view.cameraPosition, fogStart, fogEnd);
+  meshes_.DrawSeeThrough(view, lighting);
   DrawEffects(world, *camera, batch);
 }
 
-void SceneDrawer::Gather(platform::World& world) {
+void SceneDrawer::Gather(platform::World& world, const platform::ViewFrustum& frustum) {
   particles_.clear();
   trails_.clear();
   labels_.clear();
-  world.ForEachRootObject([this](platform::SceneObject& root) {
-    root.VisitHierarchy(platform::Search::ActiveOnly, [this](platform::SceneObject& object) {
-      object.ForEachComponent([this](platform::Component& component) {
+  world.ForEachRootObject([&](platform::SceneObject& root) {
+    root.VisitHierarchy(platform::Search::ActiveOnly, [&](platform::SceneObject& object) {
+      object.ForEachComponent([&](platform::Component& component) {
         if (!component.IsRunning()) {
           return;
         }
         if (const auto* trail = dynamic_cast<const platform::TrailRenderer*>(&component)) {
           trails_.push_back(trail);
         } else if (const auto* renderer = dynamic_cast<const platform::Renderer*>(&component)) {
-          AddMesh(*renderer);
+          AddMesh(*renderer, frustum);
         } else if (const auto* system = dynamic_cast<const platform::ParticleSystem*>(&component)) {
           particles_.push_back(system);
         } else if (const auto* label = dynamic_cast<const platform::WorldText*>(&component)) {
           labels_.push_back(label);
+        } else if (const auto* shadow = dynamic_cast<const platform::BlobShadow*>(&component)) {
+          AddShadow(*shadow, frustum);
         }
       });
     });
   });
 }
 
-void SceneDrawer::AddMesh(const platform::Renderer& renderer) {
+void SceneDrawer::AddMesh(const platform::Renderer& renderer,
+                          const platform::ViewFrustum& frustum) {
+  if (!frustum.MayShow(renderer.WorldBounds())) {
+    return;
+  }
   const platform::Mat4& placement = renderer.Owner().transform.LocalToWorld();
   if (const auto* mesh = dynamic_cast<const platform::MeshRenderer*>(&renderer)) {
-    meshes_.Add(mesh->mesh, placement, MainColor(*mesh));
+    ForEachSlotColor(*mesh, [&](Color color) { meshes_.Add(mesh->mesh, placement, color); });
   } else if (const auto* skinned = dynamic_cast<const platform::SkinnedMeshRenderer*>(&renderer)) {
     // No skinning: the model stands as a capsule filling the box around its poses.
     const platform::Bounds& box = skinned->localBounds;
     const platform::Mat4 fitted = glm::scale(glm::translate(placement, box.center),
                                              Vec3(box.size.x, box.size.y * 0.5f, box.size.z));
-    meshes_.Add(platform::MeshKind::Capsule, fitted, MainColor(*skinned));
+    ForEachSlotColor(*skinned,
+                     [&](Color color) { meshes_.Add(platform::MeshKind::Capsule, fitted, color); });
+  }
+}
+
+void SceneDrawer::AddShadow(const platform::BlobShadow& shadow,
+                            const platform::ViewFrustum& frustum) {
+  const platform::ShadowDisc disc = shadow.DiscBelow(shadow.Owner().transform.LocalToWorld());
+  const Vec3 span{disc.radius * 2.0f, 0.0f, disc.radius * 2.0f};
+  if (frustum.MayShow({disc.center, span})) {
+    shadows_.Add(disc, shadow.softness);
   }
 }
 

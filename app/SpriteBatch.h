@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "app/Gl.h"
@@ -36,6 +38,8 @@ class SpriteBatch {
   void AddRect(platform::Vec2 min, platform::Vec2 max, platform::Vec2 uvMin, platform::Vec2 uvMax,
                platform::Color color);
   void End();
+  // Draw calls made since the last time they were taken (the renderer's frame count).
+  std::size_t TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
  private:
   struct Vertex {
@@ -52,6 +56,7 @@ class SpriteBatch {
   GLuint vertexBuffer_ = 0;
   GLuint texture_ = 0;
   std::vector<Vertex> vertices_;
+  std::size_t drawCalls_ = 0;
 };
 
 }  // namespace app

@@ -1,11 +1,16 @@
-// Frames per second of the program drawing the game scene at 540x960 offscreen, on whatever
-// OpenGL the machine has (Mesa's software rasterizer on CI): a whole frame (the game's step
-// and the drawing), and the drawing alone. Each measured frame waits for the GPU to finish, so
-// the rate is what the screen would show. Also heap allocations per frame.
+// Frames per second of the program drawing the game at 540x960 offscreen, on whatever OpenGL
+// the machine has (Mesa's software rasterizer on CI). Each measured frame waits for the GPU to
+// finish, so the rate is what the screen would show. Two scenes: the first level a second after
+// its start, and the busiest level (the one with the most mesh renderers running, counted over
+// every shipped level) at the same moment, where the whole track still lies ahead of the
+// camera. Each is measured as a whole frame (the game's step and the drawing) and as drawing
+// alone. Also draw calls, meshes drawn and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
+#include "app/BalanceReport.h"
 #include "app/DrawSystem.h"
 #include "app/GameSession.h"
 #include "app/Gl.h"
@@ -13,13 +18,27 @@
 #include "app/Renderer.h"
 #include "app/ScreenshotRun.h"
 #include "bench/support/AllocationCounter.h"
+#include "main/PreferenceKeys.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/services/SqlitePreferenceStore.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 
-// The game booted on an offscreen surface, its level started by a tap, a second in.
+std::filesystem::path FreshFolder(int level) {
+  const auto folder = std::filesystem::temp_directory_path() / "korvane-program-bench";
+  std::filesystem::remove_all(folder);
+  platform::SqlitePreferenceStore store{platform::DataFolder(folder)};
+  store.SetInt(Korvane::Main::PreferenceKeys::kLastLevel, level - 1);
+  if (level > 1) {
+    store.SetInt(Korvane::Main::PreferenceKeys::kTutorialFinished, 1);
+  }
+  return folder;
+}
+
+// The game booted on an offscreen surface at `level`, the level started by a tap, a second in.
 struct OffscreenGame {
   std::unique_ptr<app::OffscreenBackend> backend =
       app::OffscreenBackend::Open(app::ScreenshotRun::kSize);
@@ -27,14 +46,14 @@ struct OffscreenGame {
   std::unique_ptr<app::GameSession> session;
   app::DrawSystem* draw = nullptr;
 
-  explicit OffscreenGame(const std::filesystem::path& dataFolder) {
+  explicit OffscreenGame(int level) {
     if (backend == nullptr) {
       return;
     }
     renderer = std::make_unique<app::Renderer>();
     app::ProgramOptions options;
     options.assetsFolder = KORVANE_ASSETS_DIR;
-    options.dataFolder = dataFolder;
+    options.dataFolder = FreshFolder(level);
     session = std::make_unique<app::GameSession>(
         options, app::ProgramServices{
                      .backend = *backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
@@ -55,27 +74,56 @@ struct OffscreenGame {
       session->World().RunFrame(kFrameTime);
     }
   }
+  std::size_t RunningMeshes() {
+    std::size_t count = 0;
+    session->World().ForEachRootObject([&](platform::SceneObject& root) {
+      root.VisitHierarchy(platform::Search::ActiveOnly, [&](platform::SceneObject& object) {
+        const auto* mesh = object.FindComponent<platform::MeshRenderer>();
+        count += mesh != nullptr && mesh->IsRunning() ? 1 : 0;
+      });
+    });
+    return count;
+  }
 };
 
-std::filesystem::path FreshFolder() {
-  const auto folder = std::filesystem::temp_directory_path() / "korvane-program-bench";
-  std::filesystem::remove_all(folder);
-  return folder;
+int BusiestLevel() {
+  int best = 1;
+  std::size_t most = 0;
+  for (int level = 1; level <= app::BalanceReport::CountLevels(KORVANE_ASSETS_DIR); ++level) {
+    OffscreenGame game(level);
+    if (game.session == nullptr) {
+      return 1;
+    }
+    const std::size_t meshes = game.RunningMeshes();
+    if (meshes > most) {
+      most = meshes;
+      best = level;
+    }
+  }
+  return best;
 }
 
-void Report(benchmark::State& state, long long frames, long long allocations) {
+void Report(benchmark::State& state, const OffscreenGame& game, long long frames,
+            long long allocations) {
+  const auto perFrame = [&](double value) {
+    return frames > 0 ? value / static_cast<double>(frames) : 0.0;
+  };
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_frame"] =
-      frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_per_frame"] = perFrame(static_cast<double>(allocations));
+  state.counters["draw_calls"] = static_cast<double>(game.renderer->LastFrame().drawCalls);
+  state.counters["meshes_drawn"] = static_cast<double>(game.renderer->LastFrame().meshes);
 }
 
 void WholeFrame(benchmark::State& state) {
-  OffscreenGame game(FreshFolder());
+  const int level = static_cast<int>(state.range(0));
+  OffscreenGame game(level);
   if (game.session == nullptr) {
     state.SkipWithError("no offscreen OpenGL 3.3 here");
     return;
   }
+  state.counters["level"] = level;
+  state.counters["meshes_in_scene"] = static_cast<double>(game.RunningMeshes());
   const long long before = bench::AllocationCount();
   long long frames = 0;
   for (auto _ : state) {
@@ -83,15 +131,18 @@ void WholeFrame(benchmark::State& state) {
     glFinish();
     ++frames;
   }
-  Report(state, frames, bench::AllocationCount() - before);
+  Report(state, game, frames, bench::AllocationCount() - before);
 }
 
 void DrawingOnly(benchmark::State& state) {
-  OffscreenGame game(FreshFolder());
+  const int level = static_cast<int>(state.range(0));
+  OffscreenGame game(level);
   if (game.session == nullptr) {
     state.SkipWithError("no offscreen OpenGL 3.3 here");
     return;
   }
+  state.counters["level"] = level;
+  state.counters["meshes_in_scene"] = static_cast<double>(game.RunningMeshes());
   game.draw->enabled = false;
   const long long before = bench::AllocationCount();
   long long frames = 0;
@@ -101,12 +152,30 @@ void DrawingOnly(benchmark::State& state) {
     glFinish();
     ++frames;
   }
-  Report(state, frames, bench::AllocationCount() - before);
+  Report(state, game, frames, bench::AllocationCount() - before);
 }
-
-BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DrawingOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The busiest level is found by booting every level, so only once the program runs.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  const int busiest = BusiestLevel();
+  for (const int level : {1, busiest}) {
+    const std::string suffix = level == 1 ? "/first_level" : "/busiest_level";
+    benchmark::RegisterBenchmark(("WholeFrame" + suffix).c_str(), WholeFrame)
+        ->Arg(level)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("DrawingOnly" + suffix).c_str(), DrawingOnly)
+        ->Arg(level)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
