@@ -29,7 +29,7 @@ TEST_P(ShippedLevel, PlaysFromTheTapToTheStopInTheFinishArea) {
   EXPECT_EQ(game.world.Log().Count(platform::LogLevel::Error), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, 9),
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, 13),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
