@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <span>
 
 #include "app/AssetDigest.h"
 #include "app/BalanceReport.h"
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/HeadlessRun.h"
 #include "app/ProgramFolders.h"
 #include "app/ReplayFile.h"
@@ -65,6 +67,17 @@ int RunGame(app::ProgramOptions options) {
   }
   if (!options.balance.folder.empty()) {
     return app::BalanceReport(options).Run(std::cout, std::cerr);
+  }
+  // A replay keeps its saved values in memory; every other run saves into the data folder.
+  std::optional<app::DataFolderLock> lock;
+  if (options.replayFile.empty()) {
+    lock.emplace(options.dataFolder);
+    if (lock->Which() == app::DataFolderLock::State::TakenByAnother) {
+      std::cerr << "korvane: the data folder " << options.dataFolder.string()
+                << " is in use by another copy of the game; close that one or give this one "
+                   "another --data-dir\n";
+      return 1;
+    }
   }
   switch (options.mode) {
     case app::ProgramOptions::Mode::Headless:
