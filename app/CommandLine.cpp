@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,6 +36,24 @@ std::string CheckFolder(const std::string& text) {
 
 std::string CheckFile(const std::string& text) {
   return text.empty() ? "expected a file name, got an empty text" : std::string{};
+}
+
+// "FRAME:COMMAND", the frame counted from 1; empty when it reads, else why not.
+std::optional<ProgramOptions::TimedCommand> ReadTimedCommand(const std::string& text,
+                                                             std::string& problem) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string::npos) {
+    problem = "expected FRAME:COMMAND, got '" + text + "'";
+    return std::nullopt;
+  }
+  const DecimalNumber frame = DecimalNumber::Read(text.substr(0, colon), 1, kMostFrames);
+  const ProgramCommand::Parsed command = ProgramCommand::Parse(text.substr(colon + 1));
+  problem = !frame.value.has_value() ? frame.problem : command.problem;
+  if (!problem.empty()) {
+    return std::nullopt;
+  }
+  return ProgramOptions::TimedCommand{.frame = static_cast<int>(*frame.value),
+                                      .command = *command.command};
 }
 
 CLI::Validator Decimal(std::uint64_t lowest, std::uint64_t highest) {
@@ -126,7 +145,20 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
                      ->check(CLI::Validator(CheckFile, ""));
   replay->excludes(record);
   replay->excludes(bot);
-  for (const char* recorded : {"--seed", "--steer", "--remote"}) {
+  std::vector<std::string> commands;
+  cli.add_option("--command-at", commands,
+                 "Carry out a program command before frame FRAME, as the window's keys and the "
+                 "console do (" +
+                     std::string(ProgramCommand::kList) + "); repeatable, e.g. 60:settings")
+      ->type_name("FRAME:COMMAND")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            std::string problem;
+            ReadTimedCommand(text, problem);
+            return problem;
+          },
+          ""));
+  for (const char* recorded : {"--seed", "--steer", "--remote", "--command-at"}) {
     replay->excludes(cli.get_option(recorded));
   }
   std::string levels;
@@ -181,6 +213,10 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   }
   if (steer == "sine") {
     options.steer = ProgramOptions::Steer::Sine;
+  }
+  for (const std::string& command : commands) {
+    std::string problem;
+    options.commands.push_back(*ReadTimedCommand(command, problem));
   }
   for (const std::string& shot : shots) {
     options.shots.push_back(*ScreenshotPlan::ReadShot(shot).shot);

@@ -92,7 +92,8 @@ std::string ModeName(ProgramOptions::Mode mode) {
 GameSession::GameSession(const ProgramOptions& options, const ProgramServices& services)
     : recordFile_(options.recordFile),
       replay_(options.replay),
-      reloader_(options.assetsFolder / "levels") {
+      reloader_(options.assetsFolder / "levels"),
+      timedCommands_(options.commands) {
   world_.Log().AddSink([&counts = counts_](platform::LogLevel level, std::string_view) {
     counts.warnings += level == platform::LogLevel::Warning ? 1 : 0;
     counts.errors += level == platform::LogLevel::Error ? 1 : 0;
@@ -216,6 +217,12 @@ void GameSession::Refuse(const ProgramCommand& command, std::string_view why) {
 }
 
 bool GameSession::RunFrame(float unscaledFrameTime) {
+  ++framesRun_;
+  for (const ProgramOptions::TimedCommand& timed : timedCommands_) {
+    if (timed.frame == framesRun_) {
+      Command(timed.command);
+    }
+  }
   float frameTime = unscaledFrameTime;
   if (player_ != nullptr) {
     const ReplayFrame* frame = player_->NextFrame();

@@ -90,6 +90,9 @@ class GameSession {
   LogCounts counts_;
   LevelReloader reloader_;
   std::vector<ProgramCommand> pending_;
+  // --command-at, and the frames run so far.
+  std::vector<ProgramOptions::TimedCommand> timedCommands_;
+  int framesRun_ = 0;
   std::shared_ptr<ReplayRecorder> recorder_;
   std::shared_ptr<StartingPreferences> startingPreferences_;
   // The recording's header, filled at the start; the frames and the end at FinishRun.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/BalanceSettings.h"
+#include "app/ProgramCommand.h"
 #include "app/ReliabilityOptions.h"
 #include "app/ScreenshotPlan.h"
 
@@ -20,6 +21,12 @@ struct ProgramOptions {
   enum class Mode { Window, Headless, Screenshot };
   // How the headless and screenshot runs' bot steers: not at all, or sweeping side to side.
   enum class Steer { None, Sine };
+
+  // --command-at FRAME:COMMAND: a program command carried out before that frame (from 1).
+  struct TimedCommand {
+    int frame = 1;
+    ProgramCommand command;
+  };
 
   static constexpr int kHeadlessFrames = 600;
   // Enough for the scene's start steps, the HUD's first layout and the camera to settle.
@@ -35,6 +42,7 @@ struct ProgramOptions {
   // --screenshot-at MOMENT:FILE: pictures of chosen moments, offscreen or (--window) of the
   // window.
   std::vector<ScreenshotPlan::Shot> shots;
+  std::vector<TimedCommand> commands;
   // Empty: the user's data folder. Once the program has settled its folders, both are set.
   std::filesystem::path dataFolder;
   // Empty: share/korvane/assets beside the program's folder.
