@@ -102,12 +102,12 @@ AdStandInPanel& BuildAdStandInPanel(platform::World& world) {
   platform::UiCanvas::AddTo(canvas, {.sortOrder = kSortOrder});
   auto& standIn = canvas.AddComponent<AdStandInPanel>();
 
-  SceneObject& panel = AddImage(world, "Panel", canvas, Stretched(), "panel", kBlackout).Owner();
+  SceneObject& panel = AddImage(world, "Panel", canvas, Stretched(), "", kBlackout).Owner();
   SceneObject& card =
-      AddImage(world, "Card", panel, At(kCentre, {0, 40}, {940, 860}), "panel", kCard).Owner();
+      AddImage(world, "Card", panel, At(kCentre, {0, 40}, {860, 860}), "panel", kCard).Owner();
   AddIcon(world, "Icon", card, At(kTop, {0, -120}, Vec2(150.0f)), "smart_display", kAd);
-  AddLabel(world, "Title", card, At(kTop, {0, -265}, {900, 110}), "NO AD NETWORK", 76.0f);
-  AddLabel(world, "Note", card, At(kCentre, {0, 40}, {900, 150}),
+  AddLabel(world, "Title", card, At(kTop, {0, -265}, {840, 110}), "NO AD NETWORK", 72.0f);
+  AddLabel(world, "Note", card, At(kCentre, {0, 40}, {840, 150}),
            "This build shows no real ads.\nWait for the reward, or close for none.", 38.0f,
            {0.82f, 0.85f, 0.92f, 1.0f});
   standIn.countdownText =

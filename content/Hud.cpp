@@ -145,8 +145,7 @@ Hud BuildHud(World& world) {
   settingsToggle.checkmark = close;
 
   // Success panel, shown by the run's end; the scene puts the bonus wheel in it.
-  SceneObject& success =
-      AddImage(world, "PanelSuccess", canvas, Stretched(), "panel", kShade).Owner();
+  SceneObject& success = AddImage(world, "PanelSuccess", canvas, Stretched(), "", kShade).Owner();
   AddIcon(world, "Trophy", success, At(kCentre, {0, 745}, Vec2(170.0f)), "emoji_events", kGold);
   AddLabel(world, "Title", success, At(kCentre, {0, 590}, {1000, 130}), "LEVEL COMPLETED", 88.0f);
   // The level's earnings: a coin, then "+N" starting just right of it.

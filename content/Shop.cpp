@@ -19,9 +19,9 @@ using Tools::UpgradeSystem::UpgradeData;
 using namespace ScreenParts;
 
 // Two cards side by side across the bottom of the pre-game screen, each with its ad offer
-// above it.
-constexpr Vec2 kButtonSize{460.0f, 240.0f};
-constexpr float kButtonSpacing = 490.0f;
+// above it; together narrower than a tall phone's screen (886 units wide at 9:19.5).
+constexpr Vec2 kButtonSize{420.0f, 240.0f};
+constexpr float kButtonSpacing = 440.0f;
 constexpr Color kGrayFilter{0.3f, 0.31f, 0.35f, 0.78f};
 constexpr Color kIconDisc{0.07f, 0.36f, 0.16f, 1.0f};
 constexpr Color kPricePill{0.05f, 0.3f, 0.13f, 0.9f};
@@ -61,10 +61,10 @@ BuiltButton AddUpgradeButton(World& world, SceneObject& parent, float x,
           .Owner();
   upgradeButton.Icon = AddImage(world, "Icon", disc, At(kCentre, {0, 0}, Vec2(68.0f)), "");
   platform::TextLabel& name =
-      AddLabel(world, "Name", root, At(kTopLeft, {290, -48}, {320, 56}), "", 40.0f);
+      AddLabel(world, "Name", root, At(kTopLeft, {272, -48}, {284, 56}), "", 40.0f);
   name.align = platform::TextAlign::Left;
   upgradeButton.NameOfUpgradeText = name;
-  SceneObject& level = AddRect(world, "Level", root, At(kTopLeft, {290, -100}, {320, 50}));
+  SceneObject& level = AddRect(world, "Level", root, At(kTopLeft, {272, -100}, {284, 50}));
   platform::TextLabel& levelCaption =
       AddLabel(world, "LevelCaption", level, At(kLeft, {40, 0}, {80, 50}), "LVL", 32.0f);
   levelCaption.align = platform::TextAlign::Left;
@@ -74,14 +74,14 @@ BuiltButton AddUpgradeButton(World& world, SceneObject& parent, float x,
   upgradeButton.LevelText = levelText;
 
   SceneObject& priceArea =
-      AddImage(world, "PriceArea", root, At(kBottom, {0, 50}, {400, 80}), "panel", kPricePill)
+      AddImage(world, "PriceArea", root, At(kBottom, {0, 50}, {380, 80}), "panel", kPricePill)
           .Owner();
   AddIcon(world, "Coin", priceArea, At(kCentre, {-110, 0}, Vec2(60.0f)), "monetization_on", kGold);
   upgradeButton.moneyText =
       AddLabel(world, "Price", priceArea, At(kCentre, {30, 0}, {240, 80}), "", 50.0f, kGold);
   upgradeButton.priceArea = priceArea;
   SceneObject& maxArea =
-      AddImage(world, "MaxArea", root, At(kBottom, {0, 50}, {400, 80}), "panel", kPricePill)
+      AddImage(world, "MaxArea", root, At(kBottom, {0, 50}, {380, 80}), "panel", kPricePill)
           .Owner();
   AddIcon(world, "Star", maxArea, At(kCentre, {-80, 0}, Vec2(56.0f)), "star", kGold);
   AddLabel(world, "Caption", maxArea, At(kCentre, {25, 0}, {200, 80}), "MAX", 50.0f, kGold);

@@ -81,7 +81,7 @@ SpinWheelPanel BuildSpinWheelPanel(World& world, SceneObject& parent) {
   // collider reaches down to the segments.
   SceneObject& pointer =
       AddIcon(world, "Pointer", root,
-              At(kCentre, {kWheelCentre.x, kWheelCentre.y + kPointerMarkHeight}, Vec2(150.0f)),
+              At(kCentre, {kWheelCentre.x, kWheelCentre.y + kPointerMarkHeight}, Vec2(200.0f)),
               "arrow_drop_down", kPointerMark)
           .Owner();
   auto& handle = pointer.AddComponent<Tools::SpinWheel::Handle>();
@@ -94,7 +94,8 @@ SpinWheelPanel BuildSpinWheelPanel(World& world, SceneObject& parent) {
       AddImage(world, "Bonus", root, At(kCentre, {0, -420}, {400, 96}), "panel", kTile).Owner();
   AddIcon(world, "Coin", bonus, At(kLeft, {58, 0}, Vec2(70.0f)), "monetization_on", kRim);
   platform::TextLabel& moneyText =
-      AddLabel(world, "BonusText", bonus, At(kCentre, {40, 0}, {290, 96}), "+0", 60.0f, kRim);
+      AddLabel(world, "BonusText", bonus, At(kLeft, {110 + 140, 0}, {280, 96}), "+0", 60.0f, kRim);
+  moneyText.align = platform::TextAlign::Left;
   platform::Button& claim = AddButton(
       world, "ClaimButton", root, At(kCentre, {0, -570}, {600, 150}), "button", kHelps, "", 0.0f);
   AddIcon(world, "Icon", claim.Owner(), At(kLeft, {80, 0}, Vec2(84.0f)), "redeem");
