@@ -9,7 +9,8 @@ namespace app {
 
 // The game's sounds, synthesized once at start-up so the program needs no sound files: mono
 // samples in -1..1 at kSampleRate. Feedback players name them: level_start, level_win,
-// level_lose, run_stop, coin, shot, hit, gate, pop, whoosh, upgrade, click.
+// level_lose, run_stop, coin, shot, hit, gate, gate_bad, obstacle, pop, whoosh, upgrade,
+// level_up, tick, click.
 class SoundBank {
  public:
   static constexpr int kSampleRate = 48000;

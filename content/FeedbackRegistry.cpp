@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/GameSounds.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/ui/UiSystem.h"
 
@@ -65,10 +66,39 @@ void BuildClickSound(platform::World& world) {
   ui->controlClicked.Listen(player, [&player] { player.Play(); });
 }
 
+platform::Ref<platform::FeedbackPlayer> AddPlayer(platform::SceneObject& parent, const char* name,
+                                                  std::vector<FeedbackEffect> effects) {
+  return parent.GetWorld()
+      .CreateObject(name, &parent)
+      .AddComponent<platform::FeedbackPlayer>(std::move(effects));
+}
+
+// Outside the registry's object too, for the same reason.
+void BuildGameSounds(platform::World& world) {
+  platform::SceneObject& root = world.CreateObject("Game Sounds");
+  auto& sounds = root.AddComponent<GameSounds>();
+  sounds.gateHelps = AddPlayer(root, "Gate Helps", {SoundEffect{.sound = "gate", .volume = 0.6f}});
+  sounds.gateHurts =
+      AddPlayer(root, "Gate Hurts", {SoundEffect{.sound = "gate_bad", .volume = 0.6f}});
+  sounds.fastZone = AddPlayer(root, "Fast Zone", {SoundEffect{.sound = "whoosh"}});
+  sounds.obstacleHit = AddPlayer(
+      root, "Obstacle Hit",
+      {SoundEffect{.sound = "obstacle"}, HapticEffect{.amplitude = 1.0f, .seconds = 0.15f}});
+  sounds.capsuleBurst =
+      AddPlayer(root, "Capsule Burst",
+                {SoundEffect{.sound = "pop"}, HapticEffect{.amplitude = 0.6f, .seconds = 0.05f}});
+  sounds.weaponTier = AddPlayer(
+      root, "Weapon Tier",
+      {SoundEffect{.sound = "level_up"}, HapticEffect{.amplitude = 0.8f, .seconds = 0.12f}});
+  sounds.upgradeBought = AddPlayer(root, "Upgrade Bought", {SoundEffect{.sound = "upgrade"}});
+  sounds.wheelTick = AddPlayer(root, "Wheel Tick", {SoundEffect{.sound = "tick", .volume = 0.5f}});
+}
+
 }  // namespace
 
 Main::FXManager& BuildFeedbackRegistry(platform::World& world) {
   BuildClickSound(world);
+  BuildGameSounds(world);
   platform::SceneObject& root = world.CreateObject("FX");
   auto& registry = root.AddComponent<Main::FXManager>();
   for (NamedFeedback& feedback : Feedbacks()) {

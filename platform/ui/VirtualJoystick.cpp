@@ -96,7 +96,7 @@ VirtualJoystick& VirtualJoystick::AddTo(SceneObject& area, JoystickSettings sett
                                 {.anchorMin = settings.restPoint,
                                  .anchorMax = settings.restPoint,
                                  .sizeDelta = Vec2(2.0f * radius)},
-                                "joystick ring circle", Color(1.0f, 1.0f, 1.0f, 0.35f));
+                                "joystick ring circle", Color(0.1f, 0.12f, 0.2f, 0.3f));
   SceneObject& knob = AddCircle(ring, "Knob", {.sizeDelta = Vec2(radius)}, "joystick knob circle",
                                 Color(1.0f, 1.0f, 1.0f, 0.9f));
   auto& joystick = area.AddComponent<VirtualJoystick>(settings);

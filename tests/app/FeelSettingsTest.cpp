@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,13 +16,21 @@
 #include "app/Backend.h"
 #include "app/GameSession.h"
 #include "app/SoundBank.h"
+#include "economy/FinishCapsule.h"
+#include "economy/Handle.h"
+#include "economy/SpinWheel.h"
+#include "economy/UpgradeButton.h"
 #include "foundation/CORE.h"
+#include "level_objects/ObstacleController.h"
 #include "main/FXManager.h"
+#include "main/LevelManager.h"
 #include "main/PreferenceKeys.h"
 #include "main/UIManager.h"
 #include "platform/feedback/FeedbackPlayer.h"
+#include "platform/feedback/SoundOutput.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/SqlitePreferenceStore.h"
+#include "player/PlayerControllerSM.h"
 
 namespace app {
 namespace {
@@ -122,8 +133,10 @@ TEST(FeedbackSoundTest, EveryFeedbackOfTheGameHasASoundOfItsOwn) {
   platform::World& world = CORE::FX.Get()->GetWorld();
   std::set<std::string> heard;
   std::set<const float*> samples;
-  const std::vector<std::string_view> names{"OnStart", "OnWin", "OnLose",        "Stop",
-                                            "Rigid",   "Soft",  "SoftVibration", "Click Sound"};
+  const std::vector<std::string_view> names{
+      "OnStart",       "OnWin",       "OnLose",         "Stop",       "Rigid",     "Soft",
+      "SoftVibration", "Click Sound", "Gate Helps",     "Gate Hurts", "Fast Zone", "Obstacle Hit",
+      "Capsule Burst", "Weapon Tier", "Upgrade Bought", "Wheel Tick"};
   for (const std::string_view name : names) {
     const platform::FeedbackPlayer* player = PlayerNamed(world, name);
     ASSERT_NE(player, nullptr) << name;
@@ -159,6 +172,86 @@ TEST(FeedbackSoundTest, ASavedSoundSettingOfOffStartsSilent) {
   Korvane::Main::PlayFeedback("OnStart");
   EXPECT_EQ(game.Loudness(), 0.0f);
 }
+
+// Keeps the names of the sounds asked for.
+class SoundNames final : public platform::SoundOutput {
+ public:
+  void PlaySound(std::string_view name, float /*volume*/) override { names.emplace_back(name); }
+  std::vector<std::string> names;
+};
+
+struct MomentCase {
+  std::string name;
+  std::function<void(platform::World&)> moment;
+  std::string sound;
+};
+
+void PrintTo(const MomentCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class GameSoundsTest : public ::testing::TestWithParam<MomentCase> {};
+
+// Level 3, which has obstacles, its run started.
+TEST_P(GameSoundsTest, AMomentWithoutANamedFeedbackPlaysItsSound) {
+  FeelSession game({{Korvane::Main::PreferenceKeys::kLastLevel, 2}});
+  platform::World& world = CORE::FX.Get()->GetWorld();
+  auto names = std::make_shared<SoundNames>();
+  world.SetService<platform::SoundOutput>(names);
+  CORE::LEVELMANAGER.Get()->StartGame();
+  for (int frame = 0; frame < 3; ++frame) {
+    world.RunFrame(1.0f / 60.0f);
+  }
+  names->names.clear();
+  GetParam().moment(world);
+  world.RunFrame(1.0f / 60.0f);
+  EXPECT_NE(std::find(names->names.begin(), names->names.end(), GetParam().sound),
+            names->names.end())
+      << ::testing::PrintToString(names->names);
+}
+
+template <class T>
+T& First(platform::World& world) {
+  const auto found = world.FindComponentsInScene<T>(platform::Search::IncludeInactive);
+  if (found.empty()) {
+    throw std::runtime_error("none in the scene");
+  }
+  return *found.front();
+}
+
+Korvane::PlayerController::PlayerControllerSM& Runner() {
+  return *Korvane::PlayerController::PlayerControllerSM::instance.Get();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, GameSoundsTest,
+    ::testing::Values(
+        MomentCase{"GateHelps", [](platform::World&) { Runner().SetValues("Fire RANGE", 10.0f); },
+                   "gate"},
+        MomentCase{"GateHurts", [](platform::World&) { Runner().SetValues("Fire RANGE", -10.0f); },
+                   "gate_bad"},
+        MomentCase{"FastZone", [](platform::World&) { Runner().moveSpeed *= 2.0f; }, "whoosh"},
+        MomentCase{"ObstacleHit",
+                   [](platform::World& world) {
+                     First<Korvane::ObstacleController>(world).obstacleHit += 1.0f;
+                   },
+                   "obstacle"},
+        MomentCase{"CapsuleBurst",
+                   [](platform::World& world) { First<Korvane::FinishCapsule>(world).Explosion(); },
+                   "pop"},
+        MomentCase{"WeaponTier", [](platform::World&) { Runner().weaponLevel += 1; }, "level_up"},
+        MomentCase{"UpgradeBought",
+                   [](platform::World& world) {
+                     First<Korvane::Tools::UpgradeSystem::UpgradeButton>(world).OnUpgrade.Invoke();
+                   },
+                   "upgrade"},
+        MomentCase{"WheelTick",
+                   [](platform::World& world) {
+                     First<Korvane::Tools::SpinWheel::SpinWheel>(world).handle.Get()->multiplier +=
+                         1.0f;
+                   },
+                   "tick"}),
+    [](const ::testing::TestParamInfo<MomentCase>& info) { return info.param.name; });
 
 struct VibrationCase {
   std::string name;
