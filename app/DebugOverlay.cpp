@@ -169,10 +169,12 @@ void DebugOverlay::DrawCommands() {
 }
 
 void DebugOverlay::DrawJoystick(JoystickTryout& tryout) {
+  // Open at first when the stick was asked for from the start.
+  ImGui::SetNextItemOpen(tryout.wanted, ImGuiCond_Once);
   if (!ImGui::CollapsingHeader("joystick")) {
     return;
   }
-  ImGui::Checkbox("joystick", &tryout.wanted);
+  ImGui::Checkbox("show on screen", &tryout.wanted);
   platform::JoystickSettings& settings = tryout.settings;
   int mode = static_cast<int>(settings.mode);
   int axes = static_cast<int>(settings.axes);
