@@ -10,7 +10,8 @@ namespace app {
 
 namespace {
 
-constexpr int kSize = 128;
+// Big discs (the bonus wheel spans 600 units) keep a crisp edge at this size.
+constexpr int kSize = 256;
 // Big enough to stay sharp on a full-HD phone's largest HUD button.
 constexpr float kIconBakedHeight = 128.0f;
 
@@ -72,9 +73,12 @@ SpriteLibrary::SpriteLibrary(const std::filesystem::path& iconFont)
       })),
       checkmark_(Rasterize([](float x, float y) {
         // Texture rows run from the top: the tick's point is low in the picture.
+        // Drawn on a 128-unit square, scaled to the texture.
+        const float unit = kSize / 128.0f;
         const float stroke = kSize * 0.08f;
-        return std::min(SegmentDistance(x, y, 20.0f, 66.0f, 50.0f, 98.0f),
-                        SegmentDistance(x, y, 50.0f, 98.0f, 108.0f, 30.0f)) -
+        return std::min(
+                   SegmentDistance(x, y, 20.0f * unit, 66.0f * unit, 50.0f * unit, 98.0f * unit),
+                   SegmentDistance(x, y, 50.0f * unit, 98.0f * unit, 108.0f * unit, 30.0f * unit)) -
                stroke;
       })),
       icons_(iconFont, IconBake(IconRanges())),

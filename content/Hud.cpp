@@ -48,6 +48,8 @@ constexpr Vec2 kMoneyTextSize{340.0f, 90.0f};
 constexpr Color kSwitchOff{0.62f, 0.65f, 0.72f, 1.0f};
 constexpr Color kSwitchedOnTile{0.18f, 0.66f, 0.33f, 1.0f};
 constexpr Color kOpenSettingsTile{0.16f, 0.19f, 0.3f, 1.0f};
+// Opaque: the folded switches lie under it.
+constexpr Color kSettingsTile{0.09f, 0.11f, 0.18f, 1.0f};
 
 // An icon over a caption, in a tile of the given size.
 void AddIconAndCaption(World& world, SceneObject& tile, std::string_view icon, Color iconColor,
@@ -134,7 +136,7 @@ Hud BuildHud(World& world) {
   auto& fpsToggle = AddSwitch(world, "FPSToggle", panelGame, "speed", "speed", "FPS");
   platform::UiImage& settingsTile =
       AddImage(world, kSettingsSwitchName, panelGame,
-               At(kTopLeft, kSettingsFolded, kCornerTileSize), "button", kTile);
+               At(kTopLeft, kSettingsFolded, kCornerTileSize), "button", kSettingsTile);
   SceneObject& settings = settingsTile.Owner();
   AddIcon(world, "Icon", settings, At(kCentre, {0, 0}, Vec2(78.0f)), "settings");
   auto& settingsToggle = settings.AddComponent<platform::Toggle>(false);
