@@ -91,4 +91,9 @@ void WriteLog(LogLevel level, std::string_view text) {
   Echo(level, text);
 }
 
+bool LogKeeps(LogLevel level) {
+  World* world = World::Current();
+  return world == nullptr || level >= world->Log().Level();
+}
+
 }  // namespace platform

@@ -31,19 +31,27 @@ class Logger {
   void Write(LogLevel level, std::string_view text);
   template <class... Args>
   void Debug(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+    if (LogLevel::Debug >= level_) {
+      Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+    }
   }
   template <class... Args>
   void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    if (LogLevel::Info >= level_) {
+      Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
   }
   template <class... Args>
   void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    if (LogLevel::Warning >= level_) {
+      Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
   }
   template <class... Args>
   void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    if (LogLevel::Error >= level_) {
+      Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
   }
 
   // Lines below this level are dropped.
@@ -70,22 +78,33 @@ class Logger {
 
 // Writes to the running world's log; with no world running, straight to standard error.
 void WriteLog(LogLevel level, std::string_view text);
+// Whether WriteLog would keep a line of this level, so a dropped line is never formatted (a
+// formatted line allocates).
+bool LogKeeps(LogLevel level);
 
 template <class... Args>
 void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
-  WriteLog(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+  if (LogKeeps(LogLevel::Debug)) {
+    WriteLog(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+  }
 }
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
-  WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+  if (LogKeeps(LogLevel::Info)) {
+    WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+  }
 }
 template <class... Args>
 void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
-  WriteLog(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+  if (LogKeeps(LogLevel::Warning)) {
+    WriteLog(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+  }
 }
 template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
-  WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+  if (LogKeeps(LogLevel::Error)) {
+    WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+  }
 }
 
 }  // namespace platform
