@@ -119,10 +119,9 @@ void FinishCapsule::Explosion() {
   platform::World& world = GetWorld();
   platform::SceneObject& self = Owner();
   self.SetLayer(kExplodedLayer);
-  for (platform::Collider* collider :
-       self.FindComponentsInDescendants<platform::Collider>(platform::Search::IncludeInactive)) {
-    collider->SetEnabled(false);
-  }
+  self.ForEachComponentInDescendants<platform::Collider>(
+      platform::Search::IncludeInactive,
+      [](platform::Collider& collider) { collider.SetEnabled(false); });
   if (myCollider) {
     myCollider->SetEnabled(false);
   }

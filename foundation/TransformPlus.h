@@ -36,9 +36,9 @@ platform::Bounds TransformPlus::GetBounds(const platform::SceneObject& parent) {
   const platform::Transform& t = parent.transform;
   const platform::Vec3 start = t.ChildCount() > 0 ? t.Child(0).Position() : t.Position();
   platform::Bounds box{start, platform::Vec3(0.0f)};
-  for (const T* renderer : parent.FindComponentsInDescendants<T>()) {
-    box.Encapsulate(renderer->WorldBounds());
-  }
+  parent.ForEachComponentInDescendants<T>(platform::Search::ActiveOnly, [&box](const T& renderer) {
+    box.Encapsulate(renderer.WorldBounds());
+  });
   return box;
 }
 

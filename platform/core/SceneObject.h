@@ -56,6 +56,9 @@ class SceneObject : public Object {
   T* FindComponentInDescendants(Search search = Search::ActiveOnly) const;
   template <class T>
   std::vector<T*> FindComponentsInDescendants(Search search = Search::ActiveOnly) const;
+  // The same without building a list: visit(T&) for each, in the same order.
+  template <class T, class Visit>
+  void ForEachComponentInDescendants(Search search, Visit&& visit) const;
   // This object first, then its parent, and so on up to the root.
   template <class T>
   T* FindComponentInAncestors() const;
@@ -188,12 +191,19 @@ T* SceneObject::FindComponentInDescendants(Search search) const {
 template <class T>
 std::vector<T*> SceneObject::FindComponentsInDescendants(Search search) const {
   std::vector<T*> result;
-  const_cast<SceneObject*>(this)->VisitHierarchy(search, [&result](SceneObject& object) {
-    for (T* match : object.FindComponents<T>()) {
-      result.push_back(match);
-    }
-  });
+  ForEachComponentInDescendants<T>(search, [&result](T& match) { result.push_back(&match); });
   return result;
+}
+
+template <class T, class Visit>
+void SceneObject::ForEachComponentInDescendants(Search search, Visit&& visit) const {
+  const_cast<SceneObject*>(this)->VisitHierarchy(search, [&visit](SceneObject& object) {
+    object.ForEachComponent([&visit](Component& component) {
+      if (auto* match = dynamic_cast<T*>(&component)) {
+        visit(*match);
+      }
+    });
+  });
 }
 
 template <class T>

@@ -60,6 +60,17 @@ TEST(Hierarchy, DescendantSearchIsDepthFirstFromTheObjectItself) {
   EXPECT_EQ(tree.a1.FindComponentInAncestors<Other>(), nullptr);
 }
 
+TEST(Hierarchy, TheVisitOfDescendantsMeetsWhatTheSearchFindsInItsOrder) {
+  TestWorld world;
+  Tree tree(world);
+  for (const Search search : {Search::ActiveOnly, Search::IncludeInactive}) {
+    std::vector<Marker*> visited;
+    tree.root.ForEachComponentInDescendants<Marker>(
+        search, [&visited](Marker& marker) { visited.push_back(&marker); });
+    EXPECT_EQ(Ids(visited), Ids(tree.root.FindComponentsInDescendants<Marker>(search)));
+  }
+}
+
 TEST(Hierarchy, ActiveInHierarchyAndSiblingOrder) {
   TestWorld world;
   Tree tree(world);
