@@ -1,9 +1,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/core/RoutineFrameStore.h"
 
 namespace platform {
 
@@ -36,6 +39,11 @@ class Routine {
     RoutineWait wait = RoutineWait::None;
     float waitSeconds = 0.0f;
     std::exception_ptr failure;  // on the root: what ended the routine early
+
+    // Frames are recycled by the running world, so starting a routine in a warm game does
+    // not allocate.
+    static void* operator new(std::size_t size) { return RoutineFrameStore::Allocate(size); }
+    static void operator delete(void* frame) noexcept { RoutineFrameStore::Free(frame); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

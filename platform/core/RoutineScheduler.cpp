@@ -14,6 +14,7 @@ RoutineScheduler::~RoutineScheduler() {
       entry.root.destroy();
     }
   }
+  frames_.Close();
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {

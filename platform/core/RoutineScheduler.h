@@ -5,6 +5,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Routine.h"
+#include "platform/core/RoutineFrameStore.h"
 
 namespace platform {
 
@@ -29,6 +30,8 @@ class RoutineScheduler {
   void RunFrameStage();
   void RunEndOfFrameStage();
   std::size_t Count() const { return entries_.size() - stoppedCount_; }
+  // Where the frames of routines made while this world runs are kept.
+  RoutineFrameStore& Frames() { return frames_; }
 
  private:
   struct Entry {
@@ -53,6 +56,7 @@ class RoutineScheduler {
 
   const Clock& clock_;
   Logger& log_;
+  RoutineFrameStore& frames_ = RoutineFrameStore::Open();
   std::vector<Entry> entries_;
   std::uint64_t nextId_ = 1;
   std::size_t stoppedCount_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/testing/TestWorld.h"
@@ -156,6 +157,32 @@ TEST(Routines, StoppingFromInsideAndFailuresAreSafe) {
   world.Step(2);
   EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "routine failed"));
   EXPECT_EQ(world.Routines().Count(), 0u);
+}
+
+TEST(Routines, ARoutineMadeAfterOneEndedTakesItsMemoryAgain) {
+  TestWorld world;
+  int steps = 0;
+  Routine::Handle first = CountFrames(steps).Release();
+  void* memory = first.address();
+  first.destroy();
+  Routine::Handle second = CountFrames(steps).Release();
+  EXPECT_EQ(second.address(), memory);
+  second.destroy();
+}
+
+TEST(Routines, OneMadeWithoutAWorldOrOutlivingItsWorldIsFreedSafely) {
+  int steps = 0;
+  Routine orphan = CountFrames(steps);
+  std::optional<Routine> kept;
+  {
+    TestWorld world;
+    Host& host = world.CreateObject("h").AddComponent<Host>();
+    host.StartRoutine(CountFrames(steps));
+    kept.emplace(CountFrames(steps));
+  }
+  kept.reset();
+  EXPECT_TRUE(orphan.IsValid());
+  EXPECT_EQ(steps, 1);
 }
 
 }  // namespace
