@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// Shared between an object and every reference watching it. Allocated the first time a
-// reference is taken, so objects nobody watches cost nothing; freed when both the object and
-// its last watcher are gone. Single-threaded by design: counts are plain integers.
+// Shared between an object and every reference watching it. Allocated with the object, so that
+// the first reference taken to it (often in the middle of play: a tween, a contact) allocates
+// nothing; freed when both the object and its last watcher are gone. Single-threaded by design:
+// counts are plain integers.
 struct Liveness {
   void* target = nullptr;  // the object while it lives, null once it is destroyed
   std::uint32_t watchers = 0;
@@ -16,7 +17,7 @@ struct Liveness {
 // Base of everything the world owns and others refer to: scene objects and components.
 class Object {
  public:
-  Object() = default;
+  Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
@@ -25,7 +26,7 @@ class Object {
   // end of the frame; references report it as gone at once).
   bool IsAlive() const { return !destroyed_; }
 
-  Liveness* AcquireLiveness();
+  Liveness* AcquireLiveness() const { return liveness_; }
 
  protected:
   void MarkDestroyed();
