@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "foundation/CORE.h"
 #include "main/RequiredService.h"
 #include "main/UIManager.h"
 #include "platform/core/World.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/render/Camera.h"
 #include "platform/services/RandomSource.h"
 #include "platform/tween/TweenEngine.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiTweens.h"
+#include "player/FloatingMoneyTextLook.h"
 #include "player/PlayerControllerSM.h"
 
 namespace Korvane::PlayerController {
@@ -33,6 +37,23 @@ platform::Vec3 RunnerOnPanel(PlayerControllerSM& player, const platform::SceneOb
   }
   const platform::Vec3 screen = camera->WorldToScreen(player.Owner().transform.Position());
   return panel.transform.PointToLocal({screen.x, screen.y, panel.transform.Position().z});
+}
+
+// A text under `panel` that looks as a fresh copy of `source` does: from the pool when there is
+// one (its first spawn is a fresh copy), so a pay-out allocates nothing once the pool is warm.
+FloatingMoneyTextLook& TakeText(platform::World& world, platform::ObjectPool* pool,
+                                const platform::TemplateRef& source, platform::SceneObject& panel) {
+  platform::SceneObject& text =
+      pool != nullptr ? pool->Spawn(source, &panel) : world.Copy(*source, &panel);
+  if (auto* look = text.FindComponent<FloatingMoneyTextLook>()) {
+    look->Restore();
+    return *look;
+  }
+  platform::UiImage* image =
+      text.transform.ChildCount() > 0
+          ? text.transform.Child(0).Owner().FindComponent<platform::UiImage>()
+          : nullptr;
+  return text.AddComponent<FloatingMoneyTextLook>(text.FindComponent<platform::TextLabel>(), image);
 }
 }  // namespace
 
@@ -55,10 +76,13 @@ platform::SceneObject* FloatingMoneyText::Show(PlayerControllerSM& player, float
   }
   platform::World& world = player.GetWorld();
   const platform::Vec3 onPanel = RunnerOnPanel(player, *panel);
-  platform::SceneObject& text = world.Copy(*player.text_Money, panel);
-  auto* label = text.FindComponent<platform::TextLabel>();
+  platform::ObjectPool* pool = world.FindService<platform::ObjectPool>();
+  const FloatingMoneyTextLook& look = TakeText(world, pool, player.text_Money, *panel);
+  platform::SceneObject& text = look.Owner();
+  platform::TextLabel* label = look.Label();
   if (label != nullptr) {
-    label->text = fmt::format("+{}$", platform::FormatWhole(amount));
+    label->text.clear();
+    fmt::format_to(std::back_inserter(label->text), "+{}$", platform::FormatWhole(amount));
   }
   auto& random = Main::RequiredService<platform::RandomSource>(world, "random numbers");
   const int drop = random.Range(kDropMin, kDropMax);
@@ -73,12 +97,14 @@ platform::SceneObject* FloatingMoneyText::Show(PlayerControllerSM& player, float
   if (label != nullptr) {
     platform::TweenColor(tweens, *label, kFaded, {.duration = kTextFadeSeconds});
   }
-  if (text.transform.ChildCount() > 0) {
-    if (auto* image = text.transform.Child(0).Owner().FindComponent<platform::UiImage>()) {
-      platform::TweenColor(tweens, *image, kFaded, {.duration = kImageFadeSeconds});
-    }
+  if (platform::UiImage* image = look.Image()) {
+    platform::TweenColor(tweens, *image, kFaded, {.duration = kImageFadeSeconds});
   }
-  world.Destroy(text, kLifeSeconds);
+  if (pool != nullptr) {
+    pool->Return(text, kLifeSeconds);
+  } else {
+    world.Destroy(text, kLifeSeconds);
+  }
   return &text;
 }
 

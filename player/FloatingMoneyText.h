@@ -14,8 +14,10 @@ enum class MoneyTextSide { Right, Left };
 // The "+25$" that pops up beside the runner when money is paid (a pickup, a burst finish
 // capsule): a copy of the player's `text_Money` under the HUD's in-game panel, placed at the
 // runner's point on the screen, dropped a little, then rising while it fades to a clear green.
-// It is destroyed after kLifeSeconds, which is not a tween, so a kill of all tweens freezes it
-// but does not keep it.
+// It goes after kLifeSeconds, which is not a tween, so a kill of all tweens freezes it but does
+// not keep it. Texts are recycled through the world's object pool when it has one (gone means
+// back in the pool, inactive), and a recycled text starts exactly as a fresh copy does;
+// without a pool each is a copy destroyed at the end of its life.
 class FloatingMoneyText {
  public:
   FloatingMoneyText() = delete;

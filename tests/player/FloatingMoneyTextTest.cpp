@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "platform/services/ScriptedRandom.h"
 #include "player/FloatingMoneyText.h"
@@ -40,6 +41,44 @@ struct TextScene : PlayerScene {
   }
 
   Vec3 RunnerOnScreen() const { return camera->WorldToScreen(Runner().transform.Position()); }
+
+  // Gone is destroyed, or back in the pool: inactive, off the panel.
+  bool OnScreen(const platform::Ref<SceneObject>& text) const {
+    return text.IsAlive() && text->IsActiveInHierarchy() &&
+           text->transform.Parent() == &panelGame->transform;
+  }
+};
+
+// What a player sees of a money text (its placement, its label's text and its colours), to
+// compare a reused text with a fresh one.
+struct TextLook {
+  std::string text;
+  platform::Color label;
+  platform::Color image;
+  Vec3 position;
+  Vec3 scale;
+  platform::Quat rotation;
+  Vec3 coin;
+  bool active;
+
+  explicit TextLook(const SceneObject& object)
+      : text(object.FindComponent<platform::TextLabel>()->text),
+        label(object.FindComponent<platform::TextLabel>()->color),
+        image(object.transform.Child(0).Owner().FindComponent<platform::UiImage>()->color),
+        position(object.transform.LocalPosition()),
+        scale(object.transform.LocalScale()),
+        rotation(object.transform.LocalRotation()),
+        coin(object.transform.Child(0).LocalPosition()),
+        active(object.IsActiveInHierarchy()) {}
+
+  friend bool operator==(const TextLook& a, const TextLook& b) {
+    const auto same = [](const platform::Color& x, const platform::Color& y) {
+      return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    return a.text == b.text && same(a.label, b.label) && same(a.image, b.image) &&
+           a.position == b.position && a.scale == b.scale && a.rotation == b.rotation &&
+           a.coin == b.coin && a.active == b.active;
+  }
 };
 
 class FloatingMoneyTextSide : public ::testing::TestWithParam<MoneyTextSide> {};
@@ -82,9 +121,35 @@ TEST(FloatingMoneyText, RisesFadesToClearGreenAndGoesAfterItsLife) {
   scene.world.StepSeconds(FloatingMoneyText::kRiseSeconds - FloatingMoneyText::kTextFadeSeconds);
   EXPECT_TRUE(IsFaded(image->color));
   EXPECT_NEAR(text->transform.LocalPosition().y, startY + 60.0f, 1e-3f);
-  ASSERT_TRUE(held.IsAlive());
+  ASSERT_TRUE(scene.OnScreen(held));
   scene.world.StepSeconds(FloatingMoneyText::kLifeSeconds - FloatingMoneyText::kRiseSeconds);
-  EXPECT_FALSE(held.IsAlive());
+  EXPECT_FALSE(scene.OnScreen(held));
+}
+
+// A pay-out reuses a text whose life is over: shown last on the panel, as a fresh copy is, and
+// every frame of its rise and fade looks exactly as that of a fresh copy shown beside it with the
+// same draws.
+TEST(FloatingMoneyText, AReusedTextLooksFrameByFrameAsAFreshOne) {
+  TextScene scene;
+  SceneObject* spent = FloatingMoneyText::Show(*scene.player, 123456.0f, MoneyTextSide::Left);
+  ASSERT_NE(spent, nullptr);
+  scene.world.StepSeconds(FloatingMoneyText::kLifeSeconds + 0.1f);
+  for (const int draw : {100, 60, 100, 60}) {
+    scene.random->QueueInt(draw);
+  }
+
+  SceneObject* again = FloatingMoneyText::Show(*scene.player, 24.6f, MoneyTextSide::Right);
+  ASSERT_EQ(again, spent);
+  const platform::Transform& panel = scene.panelGame->transform;
+  EXPECT_EQ(again->transform.SiblingIndex(), static_cast<int>(panel.ChildCount()) - 1);
+  SceneObject* fresh = FloatingMoneyText::Show(*scene.player, 24.6f, MoneyTextSide::Right);
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(fresh, spent);
+  const int frames = static_cast<int>(FloatingMoneyText::kLifeSeconds * 60.0f) - 1;
+  for (int frame = 0; frame < frames; ++frame) {
+    ASSERT_TRUE(TextLook(*again) == TextLook(*fresh)) << "frame " << frame;
+    scene.world.Step();
+  }
 }
 
 TEST(FloatingMoneyText, WithoutACameraItStillRisesFadesAndGoesBesideThePanelsOrigin) {
@@ -100,7 +165,7 @@ TEST(FloatingMoneyText, WithoutACameraItStillRisesFadesAndGoesBesideThePanelsOri
   EXPECT_NEAR(text->transform.LocalPosition().y, -40.0f, 1e-3f);
   EXPECT_TRUE(IsFaded(text->FindComponent<platform::TextLabel>()->color));
   scene.world.StepSeconds(FloatingMoneyText::kLifeSeconds - FloatingMoneyText::kRiseSeconds);
-  EXPECT_FALSE(held.IsAlive());
+  EXPECT_FALSE(scene.OnScreen(held));
 }
 
 TEST(FloatingMoneyText, MissingPartsShowNothingAndSaySo) {

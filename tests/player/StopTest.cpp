@@ -64,7 +64,7 @@ TEST(Stop, AWeaponSwapUnderWayStaysFrozenAndSilent) {
   EXPECT_TRUE(scene.models[0]->IsActiveSelf());
 }
 
-TEST(Stop, AFloatingMoneyTextFreezesButIsStillDestroyedOnTime) {
+TEST(Stop, AFloatingMoneyTextFreezesButStillGoesOnTime) {
   PlayerScene scene;
   scene.StartRun();
   platform::SceneObject* text = FloatingMoneyText::Show(*scene.player, 5.0f, MoneyTextSide::Right);
@@ -77,7 +77,8 @@ TEST(Stop, AFloatingMoneyTextFreezesButIsStillDestroyedOnTime) {
   ASSERT_TRUE(held.IsAlive());
   EXPECT_FLOAT_EQ(text->transform.LocalPosition().y, y);
   scene.world.StepSeconds(0.3f);
-  EXPECT_FALSE(held.IsAlive());
+  // Gone: destroyed, or back in its pool.
+  EXPECT_FALSE(held.IsAlive() && held->IsActiveInHierarchy());
 }
 
 }  // namespace
