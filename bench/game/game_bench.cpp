@@ -1,16 +1,30 @@
-// A steady frame of the game in play, booted from the shipped levels and started by a tap: the
-// whole frame (runner, weapon, pooled shots in the physics world, spinning obstacles, HUD,
-// tweens), in µs per frame, and its heap allocations per frame (target: 0).
+// The game's frames, booted from the shipped levels (the whole frame: runner, weapon, pooled
+// shots in the physics world, spinning obstacles, HUD, tweens), and a level's load.
 //
-// The runner is held where it stands (its speed set to 0) once it is where the frame should be
-// measured, so every iteration is the same kind of frame:
+// LevelPlayedByTheBot/N: level N played by the program's bot from its start screen to the
+// success panel; per frame of the whole level the median and 99th percentile of the simulation
+// time, and the heap allocations of the steady frames (after the level's first second; target:
+// 0), with the most objects and the contacts of the level to tell the busiest.
+//
+// LevelLoad/N: the reload of the game scene on level N (as a restart or the next level does):
+// the frame that reloads it and the first frame of the new scene, in ms.
+//
+// The held frames: the runner is held where it stands (its speed set to 0) once it is where the
+// frame should be measured, so every iteration is the same kind of frame:
 // - mid-run: on the first level's track before the spinning arm, shots flying out of range;
 // - finish area: before the rows with the best bought fire rate and range, shots breaking
 //   the capsules of one column, row after row.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <memory>
+#include <vector>
 
+#include "app/BalanceReport.h"
+#include "bench/game/HeadlessGame.h"
+#include "bench/game/LevelRun.h"
 #include "bench/support/AllocationCounter.h"
 #include "content/Game.h"
 #include "economy/FinishCapsule.h"
@@ -105,6 +119,63 @@ void BM_FinishAreaFrame(benchmark::State& state) {
   game.Measure(state);
 }
 BENCHMARK(BM_FinishAreaFrame);
+
+constexpr std::uint64_t kSeed = 1;
+
+// The nearest-rank percentile.
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) {
+    return 0.0;
+  }
+  std::sort(values.begin(), values.end());
+  const auto rank =
+      static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+void BM_LevelPlayedByTheBot(benchmark::State& state) {
+  bench::LevelRunFigures figures;
+  for (auto _ : state) {
+    figures = bench::LevelRun::Play(static_cast<int>(state.range(0)), kSeed);
+  }
+  state.counters["median_us"] = Percentile(figures.frameMicros, 0.5);
+  state.counters["p99_us"] = Percentile(figures.frameMicros, 0.99);
+  state.counters["frames"] = static_cast<double>(figures.frameMicros.size());
+  state.counters["panel"] = figures.reachedPanel ? 1.0 : 0.0;
+  state.counters["steady_allocs"] = static_cast<double>(figures.steadyAllocations);
+  state.counters["allocs/frame"] = figures.steadyFrames > 0
+                                       ? static_cast<double>(figures.steadyAllocations) /
+                                             static_cast<double>(figures.steadyFrames)
+                                       : 0.0;
+  state.counters["allocating_frames"] = figures.allocatingFrames;
+  state.counters["first_allocating"] = figures.firstAllocatingFrame;
+  state.counters["objects"] = static_cast<double>(figures.mostObjects);
+  state.counters["contacts"] = figures.meanContacts;
+  state.counters["most_contacts"] = static_cast<double>(figures.mostContacts);
+}
+BENCHMARK(BM_LevelPlayedByTheBot)
+    ->DenseRange(1, app::BalanceReport::CountLevels(KORVANE_ASSETS_DIR))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LevelLoad(benchmark::State& state) {
+  bench::HeadlessGame game(static_cast<int>(state.range(0)), kSeed);
+  platform::World& world = game.World();
+  world.RunFrame(bench::HeadlessGame::kFrame);
+  for (auto _ : state) {
+    const auto started = std::chrono::steady_clock::now();
+    world.LoadScene(Korvane::Content::kGameScene);
+    world.RunFrame(bench::HeadlessGame::kFrame);
+    world.RunFrame(bench::HeadlessGame::kFrame);
+    const auto ended = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
+  }
+  state.counters["objects"] = static_cast<double>(world.ObjectCount());
+}
+BENCHMARK(BM_LevelLoad)
+    ->DenseRange(1, app::BalanceReport::CountLevels(KORVANE_ASSETS_DIR))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

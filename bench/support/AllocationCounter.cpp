@@ -7,9 +7,17 @@
 
 namespace {
 std::atomic<long long> allocations{0};
+std::atomic<bool> watching{false};
+
+void Count(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (watching.load(std::memory_order_relaxed)) {
+    bench::WatchedAllocation(size);
+  }
+}
 
 void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  Count(size);
   if (void* p = std::malloc(size != 0 ? size : 1)) {
     return p;
   }
@@ -17,7 +25,7 @@ void* Allocate(std::size_t size) {
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  Count(size);
   const auto alignment = static_cast<std::size_t>(align);
   // aligned_alloc wants a size that is a multiple of the alignment.
   const std::size_t rounded =
@@ -32,6 +40,15 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 namespace bench {
 long long AllocationCount() {
   return allocations.load(std::memory_order_relaxed);
+}
+
+void WatchAllocations(bool watch) {
+  watching.store(watch, std::memory_order_relaxed);
+}
+
+// Kept out of line and with a side effect the optimiser must keep, so a breakpoint holds.
+__attribute__((noinline)) void WatchedAllocation(std::size_t size) {
+  asm volatile("" : : "r"(size) : "memory");
 }
 }  // namespace bench
 
