@@ -30,7 +30,7 @@ constexpr Vec2 kSwitchSize{150.0f, 110.0f};
 constexpr Vec2 kFpsPanelFolded{150.0f, -300.0f};
 constexpr Vec2 kFpsPanelSize{200.0f, 110.0f};
 constexpr float kCornerIcon = 62.0f;
-constexpr float kCornerCaptionFont = 26.0f;
+constexpr float kCornerCaptionFont = 28.0f;
 
 // The level's number in a pill across the top, the money in one under it.
 constexpr Vec2 kLevelPlace{0.0f, -95.0f};
