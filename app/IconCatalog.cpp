@@ -44,7 +44,9 @@ IconCatalog::Choice IconCatalog::Choose(std::string_view sprite) {
   }
   const Icon* icon = Find(sprite.substr(kPrefix.size()));
   if (icon == nullptr) {
-    if (warned_.insert(std::string(sprite)).second) {
+    // Looked up first: a name is met every frame, and only its first meeting may allocate.
+    if (!warned_.contains(sprite)) {
+      warned_.emplace(sprite);
       platform::LogWarning("sprite '{}' names no icon the program knows: drawn as a plain tile",
                            sprite);
     }
