@@ -44,6 +44,9 @@ constexpr float kBodyLength = 1.7f;
 constexpr float kBodyDiameter = 1.05f;
 constexpr float kBodyHeight = 0.78f;
 constexpr float kCapsuleShadow = 1.0f;
+// Small and low over its capsule, so it hides little of the next row's numbers.
+constexpr float kCoinDiameter = 0.42f;
+constexpr float kCoinRise = 0.27f;
 // On the body's face toward the camera, so even 9963 fits across it.
 constexpr float kHitPointLineHeight = 0.7f;
 constexpr float kFarEnd = 43.0f;
@@ -103,10 +106,11 @@ FinishCapsule& BuildCapsule(World& world, const Looks& looks, SceneObject& row, 
   }
 
   SceneObject& money = MeshParts::AddObject(
-      world, "Money", capsule, {0.0f, kBodyHeight + kBodyDiameter * 0.5f + 0.35f, 0.0f});
+      world, "Money", capsule, {0.0f, kBodyHeight + kBodyDiameter * 0.5f + kCoinRise, 0.0f});
   money.AddComponent<Money>();
-  AddMesh(world, "Coin", looks.gold, money, Disc(Vec3(0.0f), 0.5f, 0.08f));
-  AddMesh(world, "Inlay", looks.darkGold, money, Disc({0.0f, 0.0f, -0.045f}, 0.3f, 0.01f));
+  AddMesh(world, "Coin", looks.gold, money, Disc(Vec3(0.0f), kCoinDiameter, 0.08f));
+  AddMesh(world, "Inlay", looks.darkGold, money,
+          Disc({0.0f, 0.0f, -0.045f}, kCoinDiameter * 0.6f, 0.01f));
 
   // Just in front of the body's nearest point, so the number is never cut by its curve.
   platform::WorldText& text = MeshParts::AddWorldText(

@@ -11,7 +11,9 @@ namespace Korvane::Content {
 inline constexpr std::string_view kFinishAreaPath = "LevelPieces/FinishArea";
 
 // The finish area of a level: the "Finish" line across the track at its origin (the runner's
-// trigger switches to the finish camera there), ten rows of four capsules built when it starts,
+// trigger switches to the finish camera there), ten rows of four capsules built when it starts
+// (pills lying across the track on dark cradles, their hit points on the face toward the
+// runner, a coin above, a blob shadow below),
 // one every 4 units along +z from z = 3, the "BEST" flag (the high-score marker) beside the
 // track, and at the far end the shooting target (hidden in the reduced presentation) with a
 // gold coin spinning above it; the scene's wiring may stop the coin with

@@ -59,15 +59,15 @@ constexpr Vec2 kPanelSize{340.0f, 260.0f};
 constexpr float kPanelZ = -0.12f;
 constexpr float kValueZ = -0.16f;
 constexpr float kKindFont = 40.0f;
-constexpr float kKindBand = 0.87f;  // of the panel's height, from its bottom
-constexpr float kValueFont = 112.0f;
+constexpr float kKindBand = 0.83f;  // of the panel's height, from its bottom
+constexpr float kValueFont = 104.0f;
 // The value sits above the planks' rows, so a boarded gate still shows what it is worth.
 constexpr float kValueMiddle = kPanelBottom + 1.55f;
-constexpr Vec2 kValueSize{320.0f, 120.0f};
+constexpr Vec2 kValueSize{240.0f, 100.0f};
 
 // Planks: three rows across the lower panel, below the value, and two uprights at its sides,
 // clear of the value and the kind's name. Plank 0, the first to fall, carries the padlock.
-constexpr float kPlankHeight = 0.26f;
+constexpr float kPlankHeight = 0.24f;
 constexpr float kPlankZ = -0.3f;
 struct PlankDef {
   Vec3 position;
@@ -75,14 +75,14 @@ struct PlankDef {
   float tilt;
 };
 constexpr std::array<PlankDef, 5> kPlanks{{
-    {{0.0f, kPanelBottom + 0.62f, kPlankZ}, {kGateWidth - 0.1f, kPlankHeight, 0.1f}, -3.0f},
-    {{0.0f, kPanelBottom + 0.28f, kPlankZ}, {kGateWidth - 0.2f, kPlankHeight, 0.1f}, 4.0f},
-    {{0.0f, kPanelBottom + 0.96f, kPlankZ}, {kGateWidth - 0.3f, kPlankHeight, 0.1f}, 2.0f},
-    {{-1.5f, kPanelMiddle + 0.35f, kPlankZ - 0.05f}, {0.3f, 1.7f, 0.1f}, -6.0f},
-    {{1.5f, kPanelMiddle + 0.35f, kPlankZ - 0.05f}, {0.3f, 1.7f, 0.1f}, 5.0f},
+    {{0.0f, kPanelBottom + 0.5f, kPlankZ}, {kGateWidth - 0.1f, kPlankHeight, 0.1f}, -3.0f},
+    {{0.0f, kPanelBottom + 0.2f, kPlankZ}, {kGateWidth - 0.2f, kPlankHeight, 0.1f}, 4.0f},
+    {{0.0f, kPanelBottom + 0.8f, kPlankZ}, {kGateWidth - 0.3f, kPlankHeight, 0.1f}, 1.5f},
+    {{-1.55f, kPanelMiddle + 0.05f, kPlankZ - 0.05f}, {0.3f, 1.5f, 0.1f}, -6.0f},
+    {{1.55f, kPanelMiddle + 0.05f, kPlankZ - 0.05f}, {0.3f, 1.5f, 0.1f}, 5.0f},
 }};
 
-constexpr float kDialHeight = kPanelTop + 0.26f;  // clear of the panel and its kind's name
+constexpr float kDialHeight = kPanelTop + 0.32f;  // clear of the panel and its kind's name
 constexpr float kDialDiameter = 0.34f;
 constexpr int kDialStripes = 4;
 constexpr float kPostHeight = kDialHeight + 0.2f;
@@ -116,8 +116,10 @@ struct Palette {
   MaterialRef outline = Paint("GateOutline", kOutlineGreen);
   MaterialRef wood = Paint("Wood", {0.62f, 0.4f, 0.2f, 1.0f});
   MaterialRef woodDark = Paint("WoodDark", {0.42f, 0.26f, 0.12f, 1.0f});
-  MaterialRef lock = Paint("Padlock", {0.62f, 0.64f, 0.68f, 1.0f});
-  MaterialRef lockDark = Paint("PadlockDark", {0.3f, 0.31f, 0.35f, 1.0f});
+  // Dark against the gray panel, with a bright shackle and a black keyhole.
+  MaterialRef lock = Paint("Padlock", {0.3f, 0.31f, 0.35f, 1.0f});
+  MaterialRef shackle = Paint("PadlockShackle", {0.85f, 0.86f, 0.9f, 1.0f});
+  MaterialRef keyhole = Paint("PadlockKeyhole", {0.06f, 0.06f, 0.08f, 1.0f});
   MaterialRef dial = Paint("Dial", {0.95f, 0.95f, 0.98f, 1.0f});
   MaterialRef dialStripe = Paint("DialStripe", {0.2f, 0.22f, 0.28f, 1.0f});
   MaterialRef metal = Paint("GunMetal", {0.2f, 0.22f, 0.27f, 1.0f});
@@ -179,12 +181,11 @@ void BuildDial(World& world, SceneObject& gate, const Palette& p, MultiplierGate
 // A gray padlock hanging on the front of `plank`: body, shackle and keyhole.
 void AddPadlock(World& world, SceneObject& plank, const Palette& p) {
   SceneObject& lock = MeshParts::AddObject(world, "Padlock", plank, {0.0f, -0.08f, -0.12f});
-  AddMesh(world, "Shackle", p.lockDark, lock,
+  AddMesh(world, "Shackle", p.shackle, lock,
           {.mesh = MeshKind::Ring, .position = {0.0f, 0.22f, 0.0f}, .scale = {0.38f, 0.42f, 0.6f}});
   AddMesh(world, "Case", p.lock, lock, {.scale = {0.52f, 0.44f, 0.14f}});
-  AddMesh(world, "Keyhole", p.lockDark, lock,
-          MeshParts::Disc({0.0f, 0.04f, -0.075f}, 0.12f, 0.01f));
-  AddMesh(world, "Slot", p.lockDark, lock,
+  AddMesh(world, "Keyhole", p.keyhole, lock, MeshParts::Disc({0.0f, 0.04f, -0.075f}, 0.12f, 0.01f));
+  AddMesh(world, "Slot", p.keyhole, lock,
           {.position = {0.0f, -0.07f, -0.075f}, .scale = {0.05f, 0.14f, 0.01f}});
 }
 

@@ -15,12 +15,15 @@ inline constexpr std::string_view kMultiplierGatePath = "LevelPieces/MultiplierG
 platform::TemplateRef MakeXpRingTemplate();
 
 // The multiplier gate, 3.6 wide and 3 high, standing on the track at its origin and facing the
-// runner (-z): a panel with the value and the kind's name in big bold text, its frame, five
-// wooden planks across it, the charge dial and, for weapon gates, the weapon group with its
-// level label and charge bar. Green helps, red hurts, gray is locked. Its trigger (on the track
-// layer, no body) meets the runner's kinematic trigger and the projectiles. Weapon gates copy
-// `xpRing`. The template is a FIRERATE gate worth +5, open; a layout's ParametersJSON sets the
-// rest (see MultiplierGate::PrefabData for the keys; Type is 0, 1 or 2).
+// runner (-z): a panel with the kind's name along its top and the value in big bold text above
+// its lower third, its frame, the charge roller over the panel and five wooden planks (three
+// rows across the lower third, one with a gray padlock, and two uprights at the sides, clear of
+// the value). A weapon gate shows its level over the charge bar where the value would be, with
+// gold posts and a gun over the gate. Green helps, red hurts, gray is locked. A blob shadow lies
+// below the swaying part. Its trigger (on the track layer, no body) meets the runner's
+// kinematic trigger and the projectiles. Weapon gates copy `xpRing`. The template is a
+// FIRERATE gate worth +5, open; a layout's ParametersJSON sets the rest (see
+// MultiplierGate::PrefabData for the keys; Type is 0, 1 or 2).
 platform::TemplateRef MakeMultiplierGateTemplate(platform::TemplateRef xpRing);
 
 // Registers the gate under kMultiplierGatePath, with its own experience ring.

@@ -26,10 +26,13 @@ struct PlayerRig {
 
 // Builds the runner at the origin, facing +z down the track, inside the caller's scene build:
 // its controller with the designer values of a run, touch input, the weapon firing the plain
-// projectile, the store-censored character model with its animator, five weapon models of
-// rising size, barrel count and colour (children: 0 the power label holder with its label,
-// 1 the ring, 2 the body, 3 the muzzle, 4 the stack of nine rings) and the three follow
-// cameras. `projectiles` must outlive the scenes that use the rig (pools refer to them).
+// projectile, the runner's figure (legs, body, head, arms; a little left of the axis, so the
+// gun on the axis is held at its right side) with a blob shadow, the animator's object (a plain
+// blaster, which only the reduced presentation shows), five weapon models of rising size,
+// barrel count, colour and menace (a sight, a drum, red spikes; children: 0 the power label
+// holder with its label, 1 the ring, 2 the body, 3 the muzzle, 4 the stack of nine rings) and
+// the three follow cameras. `projectiles` must outlive the scenes that use the rig (pools refer to
+// them).
 //
 // The scene must still set on the controller: `levelParent` (the level's parent object),
 // `weaponGroupProgressCanvas`, `imageCurrentWeapon`, `imageTargetWeapon` and

@@ -9,7 +9,8 @@ namespace Korvane::Content {
 //   "LevelPieces/Track"               an 8 × 10 road segment with lane marks; its origin is the
 //                                     middle of its near edge, its surface at y 0, so segments
 //                                     go end to end every 10 units of z.
-//   "LevelPieces/Obstacle Cylinder"   an arm 3.6 long spinning about y (ObstacleType SYLINDIR).
+//   "LevelPieces/Obstacle Cylinder"   a red arm 3.6 long with spiked ends, spinning about y
+//                                     (ObstacleType SYLINDIR).
 //   "LevelPieces/Obstacle Saw"        a saw blade 2.2 across, half sunk in the track, spinning.
 //   "LevelPieces/Obstacle SawLine"    the same blade sliding between local x -1 and 1.
 //   "LevelPieces/SpeedModifier"       a speed zone 3.6 × 4, template Multiplier 2.

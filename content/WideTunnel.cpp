@@ -82,16 +82,18 @@ constexpr Vec2 kCanvasSize{420.0f, 110.0f};
 constexpr float kCanvasHeight = 1.7f;
 
 // --- the approach: the runner meets the trigger within ±2 of the axis (1.5 of trigger, half
-// its own width), which the mouth's door frame shows; the piece counter hangs over the door,
-// small enough that it reads only as the tunnel comes near.
+// its own width), which the mouth's sill and posts show; the piece counter hangs in the mouth
+// below the axis (above it, the HUD's bar covers it on the approach), small enough that it
+// reads only as the tunnel comes near.
 constexpr float kEntryHalfWidth = 2.0f;
 constexpr float kEntryBar = 0.18f;
-// The door's top meets the tube's inside at the frame's posts.
-constexpr float kEntryTop = 5.6f;
+constexpr float kEntryPostHeight = 1.8f;
 // Inside the rim's depth, so the tube's bounds (which size the finish gate) stay the same.
 constexpr float kEntryZ = 0.0f;
-constexpr float kCounterHeight = kEntryTop + 0.65f;
-constexpr float kCounterLine = 0.75f;
+constexpr float kCounterHeight = kAxisHeight - 0.6f;
+constexpr float kCounterLine = 0.9f;
+// Dark, to read against the light track seen through the tube and against its teal inside.
+constexpr Color kCounterColor{0.05f, 0.16f, 0.22f, 1.0f};
 
 // --- the circle door: its hoop on the grown tube's axis, once the tunnel has risen
 constexpr float kRisenAxis = kAxisHeight + 0.83f;
@@ -271,19 +273,19 @@ SceneObject& BuildMouth(World& world, SceneObject& root, const Palette& p) {
   SceneObject& axis = AddObject(world, "Axis", mouth, {0.0f, kAxisHeight, 0.0f});
   AddConveyorSlot(axis, p.mouth, p);
   AddTube(world, axis, p.mouth, p.mouth, 0.0f, kMouthLength);
+  // The way in is only as wide as the tunnel's trigger and the runner: the rim's green sill and
+  // two short green posts show it. Nothing crosses the mouth above the runner, where the camera
+  // inside looks out.
   for (int k = 0; k < kPanels; ++k) {
-    AddMesh(world, "Rim", p.rim, axis, RingPart(k, kAxisHeight, kRimWidth, -0.1f, 0.3f));
+    const MeshParts::Shape rim = RingPart(k, kAxisHeight, kRimWidth, -0.1f, 0.3f);
+    const bool sill = std::abs(rim.position.x) < kEntryHalfWidth && rim.position.y < 0.0f;
+    AddMesh(world, sill ? "Sill" : "Rim", sill ? p.entry : p.rim, axis, rim);
   }
-  // The way in is only as wide as the tunnel's trigger and the runner: a green door frame in
-  // the mouth shows it. Thin, so a camera outside still sees the runner circle past it.
   for (const float side : {-1.0f, 1.0f}) {
-    AddMesh(world, "Door Post", p.entry, mouth,
-            {.position = {side * kEntryHalfWidth, kEntryTop * 0.5f, kEntryZ},
-             .scale = {kEntryBar, kEntryTop, kEntryBar}});
+    AddMesh(world, "Entry Post", p.entry, mouth,
+            {.position = {side * kEntryHalfWidth, kEntryPostHeight * 0.5f, kEntryZ},
+             .scale = {kEntryBar, kEntryPostHeight, kEntryBar}});
   }
-  AddMesh(world, "Door Lintel", p.entry, mouth,
-          {.position = {0.0f, kEntryTop, kEntryZ},
-           .scale = {2.0f * kEntryHalfWidth + kEntryBar, kEntryBar, kEntryBar}});
   return axis;
 }
 
@@ -369,7 +371,7 @@ SceneObject& BuildWideTunnel(World& world, const Palette& p, const Templates& t)
 
   tunnel.pieceCount =
       MeshParts::AddWorldText(world, "Pieces", root, {0.0f, kCounterHeight, kEntryZ - 0.1f}, "0",
-                              kCounterLine, p.rim->MainColor());
+                              kCounterLine, kCounterColor);
 
   tunnel.collectable.assign(t.groups.begin(), t.groups.end());
   tunnel.parentPivot = t.pivot;

@@ -24,11 +24,14 @@ inline constexpr std::string_view kCircleDoorPath = "LevelPieces/CircleDoor";
 //                             where the runner passes within ±2 of its x, and a track seam 4.5
 //                             past its z: the level from there on is pushed 2.5 per segment on,
 //                             and the runner lands at about that seam plus the push.
+//                             The mouth's green sill and two short green posts mark that ±2;
+//                             the piece counter hangs in the mouth below the axis.
 //                             Parameters ({} keeps the template's):
 //                               "collectablesToOpenPerSegment": [2, 2, 3, 3, 3, 3]  (0 .. 3 each)
 //                               "powerLimit": [3, 5, 7, 9, 11, 13]
 //                               "collectableCollor": ["BLUE", "YELLOW", "ORANGE", "RED", ...]
-//   "LevelPieces/CircleDoor"  a violet hoop the runner passes inside a wide tunnel: from then on
+//   "LevelPieces/CircleDoor"  a thin violet hoop close to the grown tube's wall, which the runner
+//                             passes inside a wide tunnel: from then on
 //                             the weapon fires ring shots. Its trigger spans the grown tube's
 //                             inside; shots that meet it end there. Place it 2.2 past a wide
 //                             tunnel's z (inside the mouth, which the push leaves where it is),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/ScreenRect.h"
 #include "tests/combat/CombatScene.h"
 
 namespace Korvane {
@@ -100,6 +104,8 @@ TEST_P(GateFromLayout, ShowsTheKindItsRecordNames) {
   EXPECT_EQ(scene.gate->outline->Owner().Parent()->IsActiveSelf(), !c.weapon);
   EXPECT_EQ(scene.gate->weaponGroup->IsActiveSelf(), c.weapon);
   EXPECT_EQ(scene.gate->weaponCanvas->IsActiveSelf(), c.weapon);
+  EXPECT_EQ(scene.gate->T_Level->Owner().IsActiveInHierarchy(), !c.weapon)
+      << "a weapon gate's value only counts hits; its level shows in its place";
   EXPECT_EQ(scene.gate->currentLevelText->text, "1 XP");
   EXPECT_FALSE(scene.gate->woodenParent->IsActiveSelf());
   EXPECT_EQ(scene.gate->gateImage->color, scene.gate->colorGreen);
@@ -111,6 +117,34 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"Range", R"({"Type": 1, "Range": 20})", "RANGE", "+20", false},
                       KindCase{"Weapon", R"({"Type": 2})", "WEAPONGATE", "0", true}),
     [](const auto& info) { return info.param.name; });
+
+// The value's rectangle and a plank's shapes, seen from the runner (x and y only).
+bool Overlap(const std::array<Vec3, 4>& corners, const platform::Bounds& shape) {
+  float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+  for (const Vec3& corner : corners) {
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+    bottom = std::min(bottom, corner.y);
+    top = std::max(top, corner.y);
+  }
+  const Vec3 low = shape.Min();
+  const Vec3 high = shape.Max();
+  return low.x < right && high.x > left && low.y < top && high.y > bottom;
+}
+
+TEST(GateTemplates, AWoodenGatesPlanksAndPadlockLeaveItsValueInView) {
+  GateLayout scene(R"({"RequiredHitCount": 5, "IsWoodenLocked": true})");
+  const auto corners =
+      scene.gate->T_Level->Owner().FindComponent<platform::ScreenRect>()->WorldCorners();
+  ASSERT_GT(corners[2].x - corners[0].x, 1.0f) << "the value is laid out across the panel";
+  ASSERT_EQ(scene.gate->woodens.size(), 5u);
+  for (const auto& plank : scene.gate->woodens) {
+    for (const auto* shape : plank->FindComponentsInDescendants<platform::MeshRenderer>()) {
+      EXPECT_FALSE(Overlap(corners, shape->WorldBounds()))
+          << plank->name << " " << shape->Owner().name;
+    }
+  }
+}
 
 TEST(GateTemplates, AFiredProjectileChargesTheGateFromTenUnits) {
   GateLayout scene("");
