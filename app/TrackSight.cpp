@@ -41,6 +41,8 @@ constexpr float kMoveCost = 0.15f;
 constexpr float kBiasCost = 0.02f;
 // Nearer pieces count more: fully within this distance, then falling off.
 constexpr float kNear = 3.0f;
+// A piece this little ahead of the runner's middle is beside its body.
+constexpr float kAlongside = 1.0f;
 constexpr int kColumnRows = 3;
 // Capsules whose x lies within this of each other stand in one column.
 constexpr float kColumnWidth = 0.1f;
@@ -67,7 +69,7 @@ void TrackSight::Gather() {
     gates_.emplace_back(gate);
   }
   for (platform::SceneObject* object : world_.FindObjectsWithTag("Obstacle")) {
-    obstacles_.emplace_back(object);
+    obstacles_.push_back({.object = object, .seen = std::nullopt});
   }
   for (platform::SceneObject* object : world_.FindObjectsWithTag("Money")) {
     if (!UnderCapsule(*object)) {
@@ -117,7 +119,7 @@ float TrackSight::GateWorth(const MultiplierGate& gate) const {
   return 0.0f;
 }
 
-std::vector<TrackSight::Piece> TrackSight::Ahead(float runnerZ) const {
+std::vector<TrackSight::Piece> TrackSight::Ahead(float runnerZ) {
   std::vector<Piece> pieces;
   const auto inSight = [runnerZ](float z, float behind) {
     return z > runnerZ - behind && z < runnerZ + kLookAhead;
@@ -142,17 +144,21 @@ std::vector<TrackSight::Piece> TrackSight::Ahead(float runnerZ) const {
                       .z = std::max(at.z, runnerZ),
                       .worth = worth});
   }
-  for (const auto& held : obstacles_) {
-    const platform::SceneObject* obstacle = held.Get();
+  for (Watched& watched : obstacles_) {
+    const platform::SceneObject* obstacle = watched.object.Get();
     if (obstacle == nullptr || !obstacle->IsActiveInHierarchy()) {
       continue;
     }
     const platform::Vec3 at = obstacle->transform.Position();
-    const auto width = Width(*obstacle);
     if (!inSight(at.z, kObstacleRoom + 1.0f)) {
       continue;
     }
-    const std::pair<float, float> edges = width.value_or(std::pair{at.x - 0.5f, at.x + 0.5f});
+    const std::pair<float, float> now =
+        Width(*obstacle).value_or(std::pair{at.x - 0.5f, at.x + 0.5f});
+    watched.seen = watched.seen ? std::pair{std::min(watched.seen->first, now.first),
+                                            std::max(watched.seen->second, now.second)}
+                                : now;
+    const std::pair<float, float> edges = *watched.seen;
     pieces.push_back({.left = edges.first - kObstacleRoom,
                       .right = edges.second + kObstacleRoom,
                       .z = std::max(at.z, runnerZ),
@@ -205,13 +211,23 @@ std::vector<TrackSight::Piece> TrackSight::Ahead(float runnerZ) const {
   return pieces;
 }
 
-float TrackSight::BestLane(float x, float runnerZ, float lowest, float highest, float bias) const {
+float TrackSight::BestLane(float x, float runnerZ, float lowest, float highest, float bias) {
   const std::vector<Piece> pieces = Ahead(runnerZ);
   const auto worth = [&](float lane) {
     float total = -kMoveCost * std::abs(lane - x) - kBiasCost * std::abs(lane - bias);
+    const float from = std::min(lane, x);
+    const float to = std::max(lane, x);
     for (const Piece& piece : pieces) {
+      const float ahead = piece.z - runnerZ;
+      // What hurts is sure to be met once it is alongside, whatever it costs further off.
+      const float hurt = ahead < kAlongside ? std::min(piece.worth, kObstacleWorth) : piece.worth;
       if (lane >= piece.left && lane <= piece.right) {
-        total += piece.worth * Nearness(piece.z - runnerZ);
+        total += piece.worth < 0.0f ? hurt * Nearness(ahead) : piece.worth * Nearness(ahead);
+      } else if (piece.worth < 0.0f && ahead < kNear && piece.left < to && piece.right > from &&
+                 (x < piece.left || x > piece.right)) {
+        // The way over to that lane runs through it (from inside it, the way out is the only
+        // way).
+        total += hurt;
       }
     }
     return total;

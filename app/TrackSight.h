@@ -48,11 +48,12 @@ class TrackSight {
 
   // At the start of a run: the pieces of the level.
   void Gather();
-  // The pieces now ahead of `runnerZ` (obstacles a little behind it too), as they stand.
-  std::vector<Piece> Ahead(float runnerZ) const;
+  // The pieces now ahead of `runnerZ` (obstacles a little behind it too), as they stand; an
+  // obstacle as wide as it has looked while in sight, since arms swing round and blades slide.
+  std::vector<Piece> Ahead(float runnerZ);
   // The lane between the bounds that is worth most, from the runner's lane `x`; `bias` breaks
   // ties between lanes of equal worth.
-  float BestLane(float x, float runnerZ, float lowest, float highest, float bias) const;
+  float BestLane(float x, float runnerZ, float lowest, float highest, float bias);
   // The column of capsules with the fewest hit points in its first rows, nearest `x` among
   // equals; none when the finish area has no capsule standing.
   std::optional<float> WeakestColumn(float x) const;
@@ -66,7 +67,13 @@ class TrackSight {
 
   platform::World& world_;
   std::vector<platform::Ref<Korvane::Gameplay::Gate::MultiplierGate>> gates_;
-  std::vector<platform::Ref<platform::SceneObject>> obstacles_;
+  struct Watched {
+    platform::Ref<platform::SceneObject> object;
+    // Its left and right edges over the time it has been in sight.
+    std::optional<std::pair<float, float>> seen;
+  };
+
+  std::vector<Watched> obstacles_;
   std::vector<platform::Ref<platform::SceneObject>> money_;
   std::vector<platform::Ref<Korvane::SpeedModifier>> zones_;
   std::vector<platform::Ref<Korvane::CollectableController>> collectables_;

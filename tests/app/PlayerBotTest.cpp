@@ -26,19 +26,28 @@ std::optional<BalanceRow> PlayFresh(int level, std::uint64_t seed, const char* f
   return played;
 }
 
-TEST(PlayerBotTest, FinishesEveryLevelWithARowReachedAndPlaysASeedTheSameWayTwice) {
-  const int levels = BalanceReport::CountLevels(KORVANE_ASSETS_DIR);
-  ASSERT_GT(levels, 0);
-  for (int level = 1; level <= levels; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level));
-    const std::optional<BalanceRow> first = PlayFresh(level, 11, "bot-first");
-    const std::optional<BalanceRow> second = PlayFresh(level, 11, "bot-second");
-    ASSERT_TRUE(first.has_value());
-    ASSERT_TRUE(second.has_value());
-    EXPECT_EQ(first->outcome, RunOutcome::Finished);
-    EXPECT_GE(first->rowReached, 0);
-    EXPECT_EQ(first->CsvLine(), second->CsvLine());
-  }
+// The shipped levels, each its own case so that they play side by side.
+constexpr int kShippedLevels = 12;
+
+class PlayerBotLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlayerBotLevel, FinishesWithARowReachedAndPlaysASeedTheSameWayTwice) {
+  const int level = GetParam();
+  const std::optional<BalanceRow> first = PlayFresh(level, 11, "bot-first");
+  const std::optional<BalanceRow> second = PlayFresh(level, 11, "bot-second");
+  ASSERT_TRUE(first.has_value());
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(first->outcome, RunOutcome::Finished);
+  EXPECT_GE(first->rowReached, 0);
+  EXPECT_EQ(first->CsvLine(), second->CsvLine());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PlayerBotLevel, ::testing::Range(1, kShippedLevels + 1),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// A level added to the assets is played above too.
+TEST(PlayerBotTest, TheTableHoldsEveryShippedLevel) {
+  EXPECT_EQ(BalanceReport::CountLevels(KORVANE_ASSETS_DIR), kShippedLevels);
 }
 
 TEST(PlayerBotTest, AnotherSeedPlaysAnotherWay) {

@@ -92,6 +92,21 @@ TEST_F(TrackSightPieces, KeepsClearOfTheGateThatHurtsUntilItsBackIsPastIt) {
   EXPECT_GT(lane - kRunnerHalfWidth, hurtingEdge) << lane;
 }
 
+// Beside an arm that sweeps most of the track, coins on its far side are not worth running
+// through it.
+TEST_F(TrackSightPieces, DoesNotCrossAnObstacleAlongsideForMoneyBeyondIt) {
+  constexpr float kArmWidth = 4.0f;
+  Piece("Arm", "Obstacle", 0.0f, 1.0f, kArmWidth);
+  for (const float ahead : {1.5f, 2.5f}) {
+    Piece("Coin", "Money", -2.8f, ahead).AddComponent<Korvane::Money>().moneyCount = 5.0f;
+  }
+  world.Step();
+  TrackSight sight(world);
+  sight.Gather();
+  const float lane = sight.BestLane(2.9f, 0.0f, -3.0f, 3.0f, 0.0f);
+  EXPECT_GT(lane, kArmWidth * 0.5f + TrackSight::kObstacleRoom) << lane;
+}
+
 // A wide tunnel takes in only a runner near its axis: coins at the edge do not keep it out.
 TEST_F(TrackSightPieces, HeadsIntoAWideTunnelsMouthPastMoneyBesideIt) {
   Piece("Coin", "Money", 3.0f, 4.0f).AddComponent<Korvane::Money>().moneyCount = 5.0f;
