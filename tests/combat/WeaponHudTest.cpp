@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/WeaponHud.h"
+#include "content/WeaponIconLook.h"
 #include "main/GameData.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/TextLabel.h"
@@ -39,8 +40,8 @@ struct WeaponHudScene {
   // What a player sees of an icon: its shape (the sprite), its tint and its number.
   static std::tuple<std::string, std::string, float, float, float> Seen(
       const platform::UiImage& icon) {
-    const auto* caption =
-        icon.Owner().transform.Child(0).Owner().FindComponent<platform::TextLabel>();
+    const platform::TextLabel* caption =
+        icon.Owner().FindComponent<WeaponIconLook>()->caption.Get();
     return {icon.sprite, caption->text, icon.color.r, icon.color.g, icon.color.b};
   }
 };
