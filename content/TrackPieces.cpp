@@ -66,6 +66,12 @@ constexpr int kTunnelHoops = 10;
 constexpr int kTunnelShownAtStart = 1;
 constexpr float kHoopSpacing = 2.0f;
 constexpr float kHoopDiameter = 3.2f;
+// Thin, so a runner passing through a long tunnel stays in view. An even count of parts puts
+// one flat at the bottom and one at the top, so the hoops' bounds (which fit the tunnel's
+// collider) reach exactly the outer diameter, as a torus of that size would.
+constexpr int kHoopParts = 20;
+constexpr float kHoopThickness = 0.2f;
+constexpr float kHoopDepth = 0.3f;
 // Below the track, so a hoop rises out of it when it is shown.
 constexpr Vec3 kHoopHiddenPlace{0.0f, -3.5f, 1.5f};
 
@@ -293,10 +299,14 @@ SceneObject& BuildNarrowTunnel(World& world, const Palette& p) {
     const bool shown = i < kTunnelShownAtStart;
     SceneObject& piece = MeshParts::AddObject(world, "Hoop " + index, slot,
                                               shown ? NarrowTunnel::kPiecePlace : kHoopHiddenPlace);
-    AddMesh(world, "Ring", i % 2 == 0 ? p.hoop : p.hoopLight, piece,
-            {.mesh = MeshKind::Ring,
-             .position = {0.0f, kHoopDiameter * 0.5f, 0.0f},
-             .scale = {kHoopDiameter, kHoopDiameter, 1.5f}});
+    SceneObject& hoop =
+        MeshParts::AddObject(world, "Ring", piece, {0.0f, kHoopDiameter * 0.5f, 0.0f});
+    const MaterialRef& paint = i % 2 == 0 ? p.hoop : p.hoopLight;
+    for (int k = 0; k < kHoopParts; ++k) {
+      AddMesh(world, "Hoop Part", paint, hoop,
+              MeshParts::ArcPart(k, kHoopParts, kHoopDiameter * 0.5f - kHoopThickness * 0.5f,
+                                 kHoopThickness, -kHoopDepth * 0.5f, kHoopDepth * 0.5f));
+    }
     piece.SetActive(shown);
     tunnel.tunnelPiece.emplace_back(piece);
   }

@@ -80,6 +80,27 @@ TEST(PlayerTemplate, FiveDistinctWeaponsEachWithLabelRingMuzzleAndNineRings) {
   EXPECT_EQ(looks.size(), 5u);
 }
 
+TEST(PlayerTemplate, EachTierIsLongerWithMoreBarrelsInAColourOfItsOwn) {
+  RigScene scene;
+  std::set<std::tuple<float, float, float>> colours;
+  int barrels = 0;
+  float length = 0.0f;
+  for (const auto& weapon : scene.Player().weapons) {
+    const auto [tierBarrels, colourSum, tierLength] = Look(*weapon);
+    EXPECT_GT(tierBarrels, barrels) << weapon->name;
+    EXPECT_GT(tierLength, length) << weapon->name;
+    barrels = tierBarrels;
+    length = tierLength;
+    const platform::Color colour = weapon->FindChild("Body")
+                                       ->FindChild("Frame")
+                                       ->FindComponent<platform::MeshRenderer>()
+                                       ->SharedMaterial(0)
+                                       ->MainColor();
+    colours.insert({colour.r, colour.g, colour.b});
+  }
+  EXPECT_EQ(colours.size(), scene.Player().weapons.size());
+}
+
 TEST(PlayerTemplate, ARunShowsTheFirstWeaponFiresAndTheFollowCameraLooksDownTheTrack) {
   RigScene scene;
   scene.world.Step();
@@ -90,8 +111,7 @@ TEST(PlayerTemplate, ARunShowsTheFirstWeaponFiresAndTheFollowCameraLooksDownTheT
   EXPECT_FALSE(scene.Player().weapons[1]->IsActiveSelf());
   EXPECT_EQ(scene.Player().weaponPower->text, "1");
   EXPECT_GE(
-      scene.world.FindService<platform::ObjectPool>()->Counts(scene.projectiles.projectile).out,
-      1);
+      scene.world.FindService<platform::ObjectPool>()->Counts(scene.projectiles.projectile).out, 1);
   const platform::Vec3 runner = scene.rig.runner->transform.Position();
   EXPECT_NEAR(runner.z, 3.0f, 0.1f);
   const platform::Vec3 view = scene.camera->Owner().transform.Position();
