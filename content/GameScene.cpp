@@ -38,6 +38,7 @@ using platform::World;
 constexpr int kWarmProjectiles = 16;
 constexpr int kWarmTunnelProjectiles = 8;
 constexpr int kWarmDollarBlasts = 4;
+constexpr int kWarmMoneyTexts = 4;
 
 // The designers' balancing tables.
 void SetBalancing(Main::GameData& data) {
@@ -117,6 +118,7 @@ void WarmUpPools(World& world, const ProjectileTemplates& projectiles) {
   pool->WarmUp(projectiles.tunnelProjectile, kWarmTunnelProjectiles);
   pool->WarmUp(projectiles.runnerCircleProjectile, kWarmTunnelProjectiles);
   pool->WarmUp(projectiles.dollarBlastParticle, kWarmDollarBlasts);
+  pool->WarmUp(projectiles.text_Money, kWarmMoneyTexts);
 }
 
 // The pre-game screen's shop: a bought upgrade reaches the runner at once; the shop goes
