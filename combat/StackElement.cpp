@@ -7,6 +7,7 @@
 #include "main/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenEngine.h"
 #include "player/PlayerControllerSM.h"
@@ -21,9 +22,44 @@ constexpr float kTrailTintRate = 4.0f;
 // The flight's progress runs at a tenth of game time.
 constexpr float kTimerSlowdown = 10.0f;
 
+platform::Color MainColorOf(const platform::Renderer* renderer) {
+  const platform::Material* material =
+      renderer != nullptr ? renderer->SharedMaterial(0).get() : nullptr;
+  return material != nullptr ? material->MainColor() : platform::Color{};
+}
+
 }  // namespace
 
 void StackElement::OnStart() {
+  meshStartColor_ = MainColorOf(mesh.Get());
+  trailStartColor_ = MainColorOf(trail.Get());
+  started_ = true;
+  Launch();
+}
+
+void StackElement::OnSpawned() {
+  if (!started_) {
+    return;
+  }
+  isEnter = false;
+  timer = 0.0f;
+  targetWarned_ = false;
+  // Until its launch it looks as a fresh copy before its start: the template's colours, no trail.
+  if (platform::MeshRenderer* renderer = mesh.Get();
+      renderer != nullptr && renderer->HasOwnMaterial(0)) {
+    renderer->OwnMaterial(0).SetMainColor(meshStartColor_);
+  }
+  if (platform::TrailRenderer* ribbon = trail.Get()) {
+    if (ribbon->HasOwnMaterial(0)) {
+      ribbon->OwnMaterial(0).SetMainColor(trailStartColor_);
+    }
+    ribbon->SetEnabled(false);
+  }
+  launchDue_ = true;
+  spawnFrame_ = GetWorld().Time().frameCount;
+}
+
+void StackElement::Launch() {
   xpValue = std::clamp(xpValue, 0, kTopLevel);
   if (platform::MeshRenderer* renderer = mesh.Get()) {
     const auto level = static_cast<std::size_t>(xpValue);
@@ -38,6 +74,16 @@ void StackElement::OnStart() {
 }
 
 void StackElement::OnFrame() {
+  if (launchDue_) {
+    if (GetWorld().Time().frameCount == spawnFrame_) {
+      return;
+    }
+    launchDue_ = false;
+    if (platform::TrailRenderer* ribbon = trail.Get()) {
+      ribbon->SetEnabled(true);
+    }
+    Launch();
+  }
   Fly();
   TintTrail();
   timer += GetWorld().Time().frameTime / kTimerSlowdown;
@@ -84,7 +130,12 @@ void StackElement::TintTrail() {
 }
 
 void StackElement::Vanish() {
-  Owner().SetActive(false);
+  platform::ObjectPool* pool = GetWorld().FindService<platform::ObjectPool>();
+  if (pool != nullptr && pool->IsPooled(Owner())) {
+    pool->Return(Owner());
+  } else {
+    Owner().SetActive(false);
+  }
   if (PlayerControllerSM* player = PlayerControllerSM::instance.Get()) {
     player->AddXp(static_cast<float>(xpValue + 1));
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -14,7 +15,10 @@ namespace Korvane {
 // An experience ring in flight from a weapon gate to the HUD's progress icon. Each frame it
 // closes a growing fraction of the way to the point behind the icon (so the approach depends
 // on the frame rate), after 0.6 s it shrinks away, and on vanishing it gives the runner
-// xpValue + 1 weapon XP and punches the icon. A finished ring is hidden, not destroyed.
+// xpValue + 1 weapon XP and punches the icon. A finished ring is hidden, not destroyed, or goes
+// back to its pool when a pool made it; a ring its pool hands out again starts its flight
+// exactly as a fresh copy does (its first step comes in the next frame, from the template's
+// colours, with an empty trail).
 class StackElement : public platform::Component {
  public:
   static constexpr int kTopLevel = 3;
@@ -34,14 +38,24 @@ class StackElement : public platform::Component {
   float timer = 0.0f;  // grows by a tenth of the frame time every frame
 
   void OnStart() override;
+  void OnSpawned() override;
   void OnFrame() override;
 
  private:
+  // What OnStart does for a fresh ring: the colour of its level, the clock from zero.
+  void Launch();
   void Fly();
   void TintTrail();
   void Vanish();
 
   bool targetWarned_ = false;
+  // Set once started: a later spawn is a reuse. The template's colours, as found then.
+  bool started_ = false;
+  platform::Color meshStartColor_{};
+  platform::Color trailStartColor_{};
+  // A reused ring launches in its first frame after the spawn, as a fresh one starts then.
+  bool launchDue_ = false;
+  std::uint64_t spawnFrame_ = 0;
 };
 
 }  // namespace Korvane

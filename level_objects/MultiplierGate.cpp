@@ -20,6 +20,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/VolumeCollider.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/NumberFormat.h"
 #include "player/PlayerControllerSM.h"
@@ -406,8 +407,12 @@ void MultiplierGate::SpawnXpRing() {
     platform::LogWarning("Gate '{}' has no experience ring to throw", Owner().name);
     return;
   }
-  platform::SceneObject& ring = GetWorld().Copy(*xpRing, Owner().transform.Position() + kRingOffset,
-                                                platform::kIdentityRotation);
+  // Pooled, so a gate's stream of rings allocates nothing once warm.
+  const platform::Vec3 at = Owner().transform.Position() + kRingOffset;
+  platform::ObjectPool* pool = GetWorld().FindService<platform::ObjectPool>();
+  platform::SceneObject& ring = pool != nullptr
+                                    ? pool->Spawn(xpRing, at, platform::kIdentityRotation)
+                                    : GetWorld().Copy(*xpRing, at, platform::kIdentityRotation);
   if (StackElement* element = ring.FindComponent<StackElement>()) {
     element->xpValue = gateLevel;
   } else {

@@ -8,6 +8,7 @@
 #include "foundation/Canvas.h"
 #include "main/GameData.h"
 #include "main/UIManager.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraDirector.h"
 #include "platform/render/Material.h"
@@ -83,8 +84,23 @@ struct RingScene {
 
   StackElement& Throw(int xpValue) {
     platform::World::BuildScope scope(world);
+    StackElement& element = Build(world);
+    element.Owner().transform.SetPosition(kGate + Vec3(0.0f, 0.8f, 0.0f));
+    element.xpValue = xpValue;
+    return element;
+  }
+
+  // As a weapon gate throws one: from the pool of the ring's template.
+  StackElement& ThrowPooled(int xpValue) {
+    SceneObject& ring = world.FindService<platform::ObjectPool>()->Spawn(
+        ringTemplate, kGate + Vec3(0.0f, 0.8f, 0.0f), platform::kIdentityRotation);
+    auto& element = *ring.FindComponent<StackElement>();
+    element.xpValue = xpValue;
+    return element;
+  }
+
+  static StackElement& Build(platform::World& world) {
     SceneObject& ring = world.CreateObject("Ring");
-    ring.transform.SetPosition(kGate + Vec3(0.0f, 0.8f, 0.0f));
     auto& element = ring.AddComponent<StackElement>();
     element.colors = kLevels;
     element.trailColor = kTrailEnd;
@@ -94,9 +110,11 @@ struct RingScene {
     auto& trail = ring.AddComponent<platform::TrailRenderer>();
     trail.SetSharedMaterials({std::make_shared<platform::Material>("Trail", kTrailStart)});
     element.trail = trail;
-    element.xpValue = xpValue;
     return element;
   }
+
+  platform::TemplateRef ringTemplate = platform::MakeTemplate(
+      "Ring", [](platform::World& world) -> SceneObject& { return Build(world).Owner(); });
 
   Vec3 Target() const {
     return Extentions::Canvas::GetOverlayToWorldPosition(*ui->circleProgressImage,
@@ -147,6 +165,55 @@ TEST(StackElement, TheXpArrivesAfterTheShrinkAboutEightyFiveHundredthsOfASecondI
   EXPECT_NE(scene.icon->transform.LocalScale(), Vec3(1.0f)) << "the icon is punched";
   scene.world.StepSeconds(1.0f);
   EXPECT_EQ(scene.player->currentXP, 2.0f) << "once";
+}
+
+// What a player sees of a ring in flight, to compare a reused ring with a fresh one.
+struct RingLook {
+  Vec3 position;
+  Vec3 scale;
+  Color ring;
+  Color trail;
+  std::vector<Vec3> trailPoints;
+  bool shown;
+
+  explicit RingLook(const StackElement& element)
+      : position(element.Owner().transform.Position()),
+        scale(element.Owner().transform.LocalScale()),
+        ring(element.mesh->SharedMaterial(0)->MainColor()),
+        trail(element.trail->SharedMaterial(0)->MainColor()),
+        shown(element.Owner().IsActiveInHierarchy()) {
+    for (const auto& point : element.trail->Points()) {
+      trailPoints.push_back(point.position);
+    }
+  }
+
+  friend bool operator==(const RingLook& a, const RingLook& b) {
+    const auto same = [](const Color& x, const Color& y) {
+      return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    return a.position == b.position && a.scale == b.scale && same(a.ring, b.ring) &&
+           same(a.trail, b.trail) && a.trailPoints == b.trailPoints && a.shown == b.shown;
+  }
+};
+
+// A gate's rings come from a pool: a ring handed out again flies, frame by frame, as a fresh copy
+// thrown beside it, and each gives its XP once.
+TEST(StackElement, AReusedRingFliesFrameByFrameAsAFreshOne) {
+  RingScene scene;
+  StackElement& spent = scene.ThrowPooled(3);
+  scene.world.StepSeconds(1.0f);
+  ASSERT_FALSE(spent.Owner().IsActiveSelf());
+  ASSERT_EQ(scene.player->currentXP, 4.0f);
+
+  StackElement& again = scene.ThrowPooled(1);
+  StackElement& fresh = scene.ThrowPooled(1);
+  ASSERT_EQ(&again, &spent);
+  ASSERT_NE(&fresh, &spent);
+  for (int frame = 0; frame < 60; ++frame) {
+    ASSERT_TRUE(RingLook(again) == RingLook(fresh)) << "frame " << frame;
+    scene.world.Step();
+  }
+  EXPECT_EQ(scene.player->currentXP, 8.0f);
 }
 
 TEST(StackElement, ClosesOnThePointBehindTheIconAFractionPerFrame) {
