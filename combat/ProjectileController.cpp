@@ -46,17 +46,29 @@ ProjectileController::ProjectileController() {
   SetMomentMask(0);
 }
 
+void ProjectileController::OnCreate() {
+  // A pool warms its shots up at the level's load; their first flight then allocates nothing.
+  activeCircles.reserve(kPieceCount);
+  RecordPieceStarts();
+}
+
 void ProjectileController::OnStart() {
   boxCollider = Owner().FindComponent<platform::BoxCollider>();
 }
 
-void ProjectileController::OnSpawned() {
-  if (circlePieceStartPositionVectors.empty()) {
-    for (const auto& piece : circlePieces) {
-      circlePieceStartPositionVectors.push_back(
-          Main::Registered(piece, "ring piece").transform.LocalPosition());
-    }
+void ProjectileController::RecordPieceStarts() {
+  if (!circlePieceStartPositionVectors.empty()) {
+    return;
   }
+  circlePieceStartPositionVectors.reserve(circlePieces.size());
+  for (const auto& piece : circlePieces) {
+    circlePieceStartPositionVectors.push_back(
+        Main::Registered(piece, "ring piece").transform.LocalPosition());
+  }
+}
+
+void ProjectileController::OnSpawned() {
+  RecordPieceStarts();
   Main::Registered(projectileRB, "projectile rigid body").SetKinematic(false);
   Owner().tag = kLiveTag;
 }

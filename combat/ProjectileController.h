@@ -45,7 +45,7 @@ class ProjectileController : public platform::Component {
   float moveRange = 0.0f;  // seconds of flight
   // Pieces shown so far, in the order shown.
   std::vector<platform::Ref<platform::SceneObject>> activeCircles;
-  // Each piece's local position as found at the first spawn, by piece index.
+  // Each piece's local position as built (found at the creation, or the first spawn), by index.
   std::vector<platform::Vec3> circlePieceStartPositionVectors;
 
   // Launches the shot for `moveRange` seconds; `damage` is the runner's power.
@@ -64,6 +64,7 @@ class ProjectileController : public platform::Component {
   // same flight changes nothing.
   void DestroyProjectile();
 
+  void OnCreate() override;
   void OnStart() override;
   void OnSpawned() override;
   void OnReturned() override;
@@ -82,6 +83,9 @@ class ProjectileController : public platform::Component {
   template <class Target, class Score>
   bool ScoreOn(platform::SceneObject& other, Score score);
   float HitDamage() const;
+  // Each piece's local position as built, once (at the creation, or the first spawn when the
+  // pieces were given after it).
+  void RecordPieceStarts();
 
   platform::RoutineHandle piecesCO_;
   bool destroyed_ = false;
