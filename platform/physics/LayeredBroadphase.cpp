@@ -53,15 +53,17 @@ btBroadphaseProxy* LayeredBroadphase::createProxy(const btVector3& aabbMin,
                                                   void* userPtr, int collisionFilterGroup,
                                                   int collisionFilterMask,
                                                   btDispatcher* /*dispatcher*/) {
-  Proxy* proxy = nullptr;
-  if (!idle_.empty()) {
-    proxy = idle_.back();
-    idle_.pop_back();
-  } else {
-    proxies_.push_back(std::make_unique<Proxy>());
-    proxy = proxies_.back().get();
-    idle_.reserve(proxies_.size());  // so that giving every proxy back never allocates
+  if (idle_.empty()) {
+    blocks_.push_back(std::make_unique<Proxy[]>(kProxyBlock));
+    // So that giving every proxy back never allocates.
+    idle_.reserve(blocks_.size() * kProxyBlock);
+    // Last first, so they are handed out in the block's order.
+    for (std::size_t i = kProxyBlock; i > 0; --i) {
+      idle_.push_back(&blocks_.back()[i - 1]);
+    }
   }
+  Proxy* proxy = idle_.back();
+  idle_.pop_back();
   static_cast<btBroadphaseProxy&>(*proxy) =
       btBroadphaseProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
   proxy->m_uniqueId = ++nextId_;

@@ -4,6 +4,7 @@
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -73,8 +74,11 @@ class LayeredBroadphase : public btBroadphaseInterface {
 
   std::array<BoxTree, kLayers + 1> trees_;
   std::unique_ptr<btHashedOverlappingPairCache> pairs_;
-  std::vector<std::unique_ptr<Proxy>> proxies_;
-  std::vector<Proxy*> idle_;    // proxies given back, for the next createProxy
+  // Made kProxyBlock at a time, so a scene that switches colliders on as it plays (a level's
+  // pieces coming into use) allocates once per block rather than at each new peak.
+  static constexpr std::size_t kProxyBlock = 64;
+  std::vector<std::unique_ptr<Proxy[]>> blocks_;
+  std::vector<Proxy*> idle_;    // proxies given back or not used yet, for the next createProxy
   std::uint64_t occupied_ = 0;  // trees with leaves
   bool moved_ = false;          // a loose box changed since the last pair pass
   float prediction_;

@@ -24,6 +24,9 @@ void MomentReceivers::Prepare(SceneObject& object) {
 
 void MomentReceivers::Refresh(SceneObject& object) {
   components_.clear();
+  // Room for a few components added later (a pool's marker, wiring after the build), so that the
+  // refresh after them allocates nothing.
+  components_.reserve(object.ComponentCount() + kSpare);
   object.ForEachComponent([this](Component& component) { components_.emplace_back(component); });
   listLength_ = object.ComponentCount();
   provisional_ = components_.size() != listLength_;

@@ -26,6 +26,8 @@ class MomentReceivers {
   void Prepare(SceneObject& object);
 
  private:
+  static constexpr std::size_t kSpare = 4;
+
   void Refresh(SceneObject& object);
   bool IsStale(const SceneObject& object) const;
 
