@@ -60,6 +60,7 @@ constexpr float kPanelZ = -0.12f;
 constexpr float kValueZ = -0.16f;
 constexpr float kKindFont = 40.0f;
 constexpr float kKindBand = 0.83f;  // of the panel's height, from its bottom
+constexpr float kKindHeight = 72.0f;
 constexpr float kValueFont = 104.0f;
 // The value sits above the planks' rows, so a boarded gate still shows what it is worth.
 constexpr float kValueMiddle = kPanelBottom + 1.55f;
@@ -89,8 +90,10 @@ constexpr float kPostHeight = kDialHeight + 0.2f;
 
 // A weapon gate shows its level and charge where the value would be: its value only counts
 // hits, which a player would misread as the gate's worth.
-constexpr Vec2 kWeaponCanvasSize{300.0f, 110.0f};
-constexpr float kWeaponLevelFont = 84.0f;
+constexpr Vec2 kWeaponCanvasSize{300.0f, 90.0f};
+// Its top stays below the kind's name.
+constexpr float kWeaponCanvasMiddle = kValueMiddle - 0.1f;
+constexpr float kWeaponLevelFont = 76.0f;
 constexpr float kGunHeight = kDialHeight + 1.1f;
 
 constexpr Color kGreen{0.2f, 0.8f, 0.35f, 0.8f};
@@ -137,8 +140,8 @@ void BuildPanel(World& world, SceneObject& gate, MultiplierGate& rules) {
       world, "Panel", gate, {0.0f, kPanelMiddle, kPanelZ}, kPanelSize, kCanvasScale);
   rules.gateImage =
       ScreenParts::AddImage(world, "Image", canvas, ScreenParts::Stretched(), "panel");
-  rules.T_Power =
-      ScreenParts::AddLabel(world, "Kind", canvas, Band(kKindBand, 50.0f), "", kKindFont, kText);
+  rules.T_Power = ScreenParts::AddLabel(world, "Kind", canvas, Band(kKindBand, kKindHeight), "",
+                                        kKindFont, kText);
 }
 
 // The frame of fire-rate and range gates: posts, the outline board behind the panel and the
@@ -240,8 +243,9 @@ void BuildWeaponParts(World& world, SceneObject& gate, const Palette& p, Multipl
            .euler = {0.0f, 0.0f, -15.0f}});
   rules.weaponGroup = group;
 
-  SceneObject& canvas = MeshParts::AddWorldCanvas(
-      world, "WeaponCanvas", gate, {0.0f, kValueMiddle, kValueZ}, kWeaponCanvasSize, kCanvasScale);
+  SceneObject& canvas =
+      MeshParts::AddWorldCanvas(world, "WeaponCanvas", gate, {0.0f, kWeaponCanvasMiddle, kValueZ},
+                                kWeaponCanvasSize, kCanvasScale);
   ScreenParts::AddImage(world, "ChargeBack", canvas, ScreenParts::Stretched(), "bar", kChargeBack);
   auto& fill =
       ScreenParts::AddImage(world, "Charge", canvas, ScreenParts::Stretched(), "bar", kCharge);

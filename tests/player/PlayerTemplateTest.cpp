@@ -86,7 +86,9 @@ TEST(PlayerTemplate, EachTierIsLongerWithMoreBarrelsInAColourOfItsOwn) {
   int barrels = 0;
   float length = 0.0f;
   for (const auto& weapon : scene.Player().weapons) {
-    const auto [tierBarrels, colourSum, tierLength] = Look(*weapon);
+    const auto look = Look(*weapon);
+    const int tierBarrels = std::get<0>(look);
+    const float tierLength = std::get<2>(look);
     EXPECT_GT(tierBarrels, barrels) << weapon->name;
     EXPECT_GT(tierLength, length) << weapon->name;
     barrels = tierBarrels;
