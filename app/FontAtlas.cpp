@@ -54,7 +54,8 @@ bool FontAtlas::Load(const std::filesystem::path& fontFile, const Bake& bake) {
 
   pixels_.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
   stbtt_pack_context pack;
-  if (stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize, 0, bake.padding, nullptr) == 0) {
+  if (stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize, 0, bake.padding, nullptr) ==
+      0) {
     platform::LogError("font {}: no memory for its atlas", fontFile.string());
     return false;
   }
