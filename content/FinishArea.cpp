@@ -93,11 +93,6 @@ FinishCapsule& BuildCapsule(World& world, const Looks& looks, SceneObject& row, 
            .position = {0.0f, kBodyHeight, 0.0f},
            .scale = {kBodyDiameter, kBodyLength * 0.5f, kBodyDiameter},
            .euler = {0.0f, 0.0f, 90.0f}});
-  AddMesh(world, "Band", looks.base, visual,
-          {.mesh = MeshKind::Cylinder,
-           .position = {0.0f, kBodyHeight, 0.0f},
-           .scale = {kBodyDiameter + 0.04f, 0.12f, kBodyDiameter + 0.04f},
-           .euler = {0.0f, 0.0f, 90.0f}});
   AddMesh(world, "Base", looks.base, visual,
           {.position = {0.0f, 0.1f, 0.0f}, .scale = {1.8f, 0.2f, 1.3f}});
   for (const float side : {-1.0f, 1.0f}) {
