@@ -85,9 +85,12 @@ TEST(WindowTest, TheWindowShowsTheRunStartedByTheBotsTap) {
   const std::filesystem::path window = folder / "window.png";
   const std::filesystem::path offscreen = folder / "offscreen.png";
   const std::string moment = "run+30:";
-  // No sound device on a test machine; a minute at most, however the display behaves.
+  // No sound device on a test machine; a minute at most, however the display behaves. Under
+  // LeakSanitizer, what the desktop's libraries keep at exit (D-Bus, the GL driver SDL unloads)
+  // is not the game's: the headless and offscreen tests look for the game's leaks.
   const ProgramRun shown = ProgramRun::Shell(
-      "xvfb-run -a -s '-screen 0 720x1280x24' env SDL_AUDIODRIVER=dummy timeout 60 " +
+      "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s "
+      "'-screen 0 720x1280x24' env SDL_AUDIODRIVER=dummy timeout 60 " +
       Quoted(KORVANE_PROGRAM) + " --window --bot --seed 3 --data-dir " +
       Quoted(folder / "window-data") + " --screenshot-at " + Quoted(moment + window.string()) +
       " 2>&1");
