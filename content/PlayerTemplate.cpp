@@ -17,7 +17,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiImage.h"
 
 namespace Korvane::Content {

@@ -21,7 +21,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/WorldText.h"
 
 namespace Korvane::Content {
 
@@ -33,7 +32,6 @@ using MeshParts::Shape;
 using platform::BoxCollider;
 using platform::Color;
 using platform::MeshKind;
-using platform::MeshRenderer;
 using platform::SceneObject;
 using platform::Vec3;
 using platform::World;

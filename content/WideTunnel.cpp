@@ -22,8 +22,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldText.h"
-#include "platform/ui/ScreenRect.h"
-#include "platform/ui/UiCanvas.h"
 
 namespace Korvane::Content {
 
