@@ -89,7 +89,7 @@ constexpr float kEntryPostHeight = 1.8f;
 // Inside the rim's depth, so the tube's bounds (which size the finish gate) stay the same.
 constexpr float kEntryZ = 0.0f;
 constexpr float kCounterHeight = kAxisHeight - 0.6f;
-constexpr float kCounterLine = 0.9f;
+constexpr float kCounterLine = 0.8f;
 // Dark, to read against the light track seen through the tube and against its teal inside.
 constexpr Color kCounterColor{0.05f, 0.16f, 0.22f, 1.0f};
 
