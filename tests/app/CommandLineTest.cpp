@@ -46,6 +46,18 @@ TEST(CommandLineTest, ModesAndTheirFrameCounts) {
        {"--screenshot", "a.png", "--frames", "5"},
        ProgramOptions::Mode::Screenshot,
        5},
+      {"MomentsOffscreen",
+       {"--screenshot-at", "tunnel:a.png"},
+       ProgramOptions::Mode::Screenshot,
+       ProgramOptions::kShotFrames},
+      {"MomentsAndTheLastFrame",
+       {"--screenshot", "a.png", "--screenshot-at", "30:b.png"},
+       ProgramOptions::Mode::Screenshot,
+       ProgramOptions::kScreenshotFrames},
+      {"MomentsOfTheWindow",
+       {"--window", "--screenshot-at", "run+30:a.png", "--frames", "400"},
+       ProgramOptions::Mode::Window,
+       400},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,6 +125,37 @@ TEST(CommandLineTest, ReadsNumbersInDecimalAndRefusesTheRestByName) {
     EXPECT_EQ(std::string(c.option) == "--seed" ? options.seed.value_or(~0ull)
                                                 : static_cast<std::uint64_t>(options.FramesToRun()),
               *c.value);
+  }
+}
+
+TEST(CommandLineTest, ReadsCommandsAtFramesAndRefusesTheRestByName) {
+  const Parsed parsed = Parse({"--command-at", "60:settings", "--command-at", "5:level 3"});
+  ASSERT_TRUE(parsed.result.options.has_value()) << parsed.errors;
+  const std::vector<ProgramOptions::TimedCommand>& commands = parsed.result.options->commands;
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].frame, 60);
+  EXPECT_EQ(commands[0].command, ProgramCommand::Settings());
+  EXPECT_EQ(commands[1].frame, 5);
+  EXPECT_EQ(commands[1].command, ProgramCommand::Level(3));
+
+  struct Case {
+    const char* name;
+    std::vector<const char*> words;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"FrameZero", {"--command-at", "0:settings"}, "out of range"},
+      {"NoCommand", {"--command-at", "5:jump"}, "'jump' is no command"},
+      {"NoFrame", {"--command-at", "settings"}, "expected FRAME:COMMAND"},
+      {"WithAReplay", {"--command-at", "5:settings", "--replay", "r.json"}, "excludes"},
+      {"WindowAndHeadless", {"--window", "--headless"}, "excludes"},
+      {"MomentsHeadless", {"--headless", "--screenshot-at", "wheel:a.png"}, "excludes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Parsed refused = Parse(c.words);
+    EXPECT_FALSE(refused.result.options.has_value());
+    EXPECT_THAT(refused.errors, HasSubstr(c.says));
   }
 }
 
