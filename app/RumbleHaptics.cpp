@@ -6,9 +6,16 @@
 namespace app {
 
 void RumbleHaptics::Emit(const platform::HapticPulse& pulse) {
-  if (!backend_.Rumble(pulse.amplitude, pulse.duration)) {
-    platform::LogDebug("haptic pulse {:.2f} for {:.3f} s (no controller to rumble)",
-                       pulse.amplitude, pulse.duration);
+  if (backend_.Rumble(pulse.amplitude, pulse.duration)) {
+    toldMissing_ = false;
+    return;
+  }
+  if (!toldMissing_) {
+    toldMissing_ = true;
+    platform::LogDebug(
+        "haptic pulse {:.2f} for {:.3f} s: no controller to rumble; pulses are "
+        "dropped until one is plugged in",
+        pulse.amplitude, pulse.duration);
   }
 }
 

@@ -6,7 +6,9 @@ namespace app {
 
 class Backend;
 
-// Vibration through a plugged-in controller's rumble; without one each pulse is a debug line.
+// Vibration through a plugged-in controller's rumble. Without one the pulses are dropped, with
+// one debug line each time the rumble goes missing (the weapon pulses on every shot, which
+// would bury the console's log).
 class RumbleHaptics final : public platform::Haptics {
  public:
   explicit RumbleHaptics(Backend& backend) : backend_(backend) {}
@@ -16,6 +18,7 @@ class RumbleHaptics final : public platform::Haptics {
 
  private:
   Backend& backend_;
+  bool toldMissing_ = false;
 };
 
 }  // namespace app
