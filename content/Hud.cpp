@@ -150,14 +150,14 @@ Hud BuildHud(World& world) {
   SceneObject& success = AddImage(world, "PanelSuccess", canvas, Stretched(), "", kShade).Owner();
   AddIcon(world, "Trophy", success, At(kCentre, {0, 745}, Vec2(170.0f)), "emoji_events", kGold);
   AddLabel(world, "Title", success, At(kCentre, {0, 590}, {1000, 130}), "LEVEL COMPLETED", 88.0f);
-  // The level's earnings: a coin, then "+N" starting just right of it.
+  // The level's earnings: a coin, then "+N" in the room beside it, which holds the longest
+  // amount, "+2147483647", at this size (a digit is 0.6 of the font size wide).
   SceneObject& earnings =
-      AddImage(world, "Earnings", success, At(kCentre, {0, 440}, {560, 130}), "panel", kTile)
+      AddImage(world, "Earnings", success, At(kCentre, {0, 440}, {620, 130}), "panel", kTile)
           .Owner();
-  AddIcon(world, "Coin", earnings, At(kLeft, {75, 0}, Vec2(96.0f)), "monetization_on", kGold);
+  AddIcon(world, "Coin", earnings, At(kLeft, {70, 0}, Vec2(96.0f)), "monetization_on", kGold);
   platform::TextLabel& earningsText = AddLabel(
-      world, "EarningsText", earnings, At(kLeft, {140 + 200, 0}, {400, 130}), "+0", 84.0f, kGold);
-  earningsText.align = platform::TextAlign::Left;
+      world, "EarningsText", earnings, At(kLeft, {130 + 240, 0}, {480, 130}), "+0", 66.0f, kGold);
   success.SetActive(false);
 
   ui.fpsPanel = fpsPanel;

@@ -90,12 +90,12 @@ SpinWheelPanel BuildSpinWheelPanel(World& world, SceneObject& parent) {
                                           .radius = kPointerRadius,
                                           .trigger = true});
 
+  // The bonus beside its coin, with room for the longest amount, "+2147483647".
   SceneObject& bonus =
-      AddImage(world, "Bonus", root, At(kCentre, {0, -420}, {400, 96}), "panel", kTile).Owner();
+      AddImage(world, "Bonus", root, At(kCentre, {0, -420}, {520, 96}), "panel", kTile).Owner();
   AddIcon(world, "Coin", bonus, At(kLeft, {58, 0}, Vec2(70.0f)), "monetization_on", kRim);
   platform::TextLabel& moneyText =
-      AddLabel(world, "BonusText", bonus, At(kLeft, {110 + 140, 0}, {280, 96}), "+0", 60.0f, kRim);
-  moneyText.align = platform::TextAlign::Left;
+      AddLabel(world, "BonusText", bonus, At(kLeft, {105 + 200, 0}, {400, 96}), "+0", 56.0f, kRim);
   platform::Button& claim = AddButton(
       world, "ClaimButton", root, At(kCentre, {0, -570}, {600, 150}), "button", kHelps, "", 0.0f);
   AddIcon(world, "Icon", claim.Owner(), At(kLeft, {80, 0}, Vec2(84.0f)), "redeem");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "app/FontAtlas.h"
 #include "app/Utf8.h"
@@ -25,7 +28,7 @@ float LineWidth(const FontAtlas& font, std::string_view text, float size) {
         font.Find(codepoint)->advance + (previous != 0 ? font.Kerning(previous, codepoint) : 0);
     previous = codepoint;
   }
-  return width * size / FontAtlas::kBakedHeight;
+  return width * size / font.BakedHeight();
 }
 
 // Left and right edges in the canvas's own units (the rectangles share one canvas).
@@ -39,26 +42,57 @@ Span SpanOf(const ScreenRect& rect, float pixelsPerUnit) {
   return {corners[0].x / pixelsPerUnit, corners[2].x / pixelsPerUnit};
 }
 
-TEST(HudMoneyText, TheLongestBalancesFitBesideTheCoinInTheHudFont) {
+const ScreenRect& RectOf(const platform::SceneObject& object) {
+  return *object.FindComponent<ScreenRect>();
+}
+
+// A money line of the screens: its text beside a coin, in a box.
+struct MoneyLine {
+  const char* name;
+  std::function<const platform::TextLabel&(const Korvane::Content::Hud&)> label;
+  std::vector<std::string_view> longest;
+};
+
+void PrintTo(const MoneyLine& line, std::ostream* out) {
+  *out << line.name;
+}
+
+class MoneyLineTest : public ::testing::TestWithParam<MoneyLine> {};
+
+TEST_P(MoneyLineTest, TheLongestAmountsFitBesideTheCoinInTheHudFont) {
   const FontAtlas font(KORVANE_FONT_FILE_FOR_TESTS);
   ASSERT_TRUE(font.IsLoaded());
   platform::testing::TestWorld world;
   const Korvane::Content::Hud hud = Korvane::Content::BuildHud(world);
-  const platform::TextLabel& label = *hud.ui.moneyText;
-  const ScreenRect& text = *label.Owner().FindComponent<ScreenRect>();
-  const ScreenRect& box = *label.Owner().Parent()->FindComponent<ScreenRect>();
-  const ScreenRect& coin = *world.FindObject("Coin")->FindComponent<ScreenRect>();
+  const platform::TextLabel& label = GetParam().label(hud);
+  const ScreenRect& text = RectOf(label.Owner());
+  const platform::SceneObject& box = *label.Owner().Parent();
+  const platform::SceneObject* coin = box.FindChild("Coin");
+  ASSERT_NE(coin, nullptr);
   const auto corners = text.WorldCorners();
   const float pixelsPerUnit = (corners[2].x - corners[0].x) / text.Size().x;
 
   const Span textSpan = SpanOf(text, pixelsPerUnit);
-  const Span boxSpan = SpanOf(box, pixelsPerUnit);
-  EXPECT_GE(textSpan.left, SpanOf(coin, pixelsPerUnit).right);
-  EXPECT_LE(textSpan.right, boxSpan.right);
-  for (std::string_view balance : {"2147483647", "-2147483648"}) {
-    EXPECT_LE(LineWidth(font, balance, label.fontSize), text.Size().x) << balance;
+  EXPECT_GE(textSpan.left, SpanOf(RectOf(*coin), pixelsPerUnit).right);
+  EXPECT_LE(textSpan.right, SpanOf(RectOf(box), pixelsPerUnit).right);
+  for (std::string_view amount : GetParam().longest) {
+    EXPECT_LE(LineWidth(font, amount, label.fontSize), text.Size().x) << amount;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MoneyLineTest,
+    ::testing::Values(MoneyLine{"Balance",
+                                [](const Korvane::Content::Hud& hud) -> const platform::TextLabel& {
+                                  return *hud.ui.moneyText;
+                                },
+                                {"2147483647", "-2147483648"}},
+                      MoneyLine{"Earnings",
+                                [](const Korvane::Content::Hud& hud) -> const platform::TextLabel& {
+                                  return hud.earningsText;
+                                },
+                                {"+2147483647", "+-2147483648"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace app
