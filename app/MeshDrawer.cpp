@@ -9,6 +9,11 @@ namespace app {
 
 namespace {
 
+// Lit per vertex: the shapes are low-poly and flat-coloured, so a face's light hardly changes
+// across it, and on a software rasterizer every instruction in the fragment stage is paid for
+// each pixel while the vertices are few. Half-sky, half-ground ambient, one directional light and
+// a soft rim toward the edges, which keeps flat-coloured shapes readable against a background of
+// the same hue; then the fog into the horizon's colour.
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -21,24 +26,6 @@ layout(location = 7) in vec3 aNormal1;
 layout(location = 8) in vec3 aNormal2;
 layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
-  vColor = aColor;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Half-sky, half-ground ambient, one directional light and a soft rim toward the edges, which
-// keeps flat-coloured shapes readable against a background of the same hue.
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uTowardLight;
 uniform vec3 uLightColor;
@@ -47,21 +34,33 @@ uniform vec3 uGroundAmbient;
 uniform float uRimStrength;
 uniform vec4 uFogColor;
 uniform vec2 uFogRange;
-out vec4 outColor;
+uniform bool uTwoSided;
+out vec4 vColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 toEye = uCameraPosition - vWorld;
+  vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+  vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+  vec3 toEye = uCameraPosition - world.xyz;
   float distance = length(toEye);
   vec3 v = toEye / max(distance, 1e-4);
+  // An open shape seen from behind is lit on the side that faces the eye.
+  if (uTwoSided && dot(n, v) < 0.0) n = -n;
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   float diffuse = max(dot(n, uTowardLight), 0.0);
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * uRimStrength;
-  vec3 color = vColor.rgb * (ambient + uLightColor * diffuse) + vec3(rim);
+  float edge = 1.0 - max(dot(n, v), 0.0);
+  vec3 color = aColor.rgb * (ambient + uLightColor * diffuse) + vec3(edge * edge * edge * uRimStrength);
   float fog = uFogRange.y > uFogRange.x
       ? clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) * uFogColor.a
       : 0.0;
-  outColor = vec4(mix(color, uFogColor.rgb, fog), vColor.a);
+  vColor = vec4(mix(color, uFogColor.rgb, fog), aColor.a);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+  outColor = vColor;
 }
 )";
 
@@ -83,7 +82,8 @@ MeshDrawer::MeshDrawer()
       groundAmbient_(program_.Uniform("uGroundAmbient")),
       rimStrength_(program_.Uniform("uRimStrength")),
       fogColor_(program_.Uniform("uFogColor")),
-      fogRange_(program_.Uniform("uFogRange")) {
+      fogRange_(program_.Uniform("uFogRange")),
+      twoSided_(program_.Uniform("uTwoSided")) {
   glGenBuffers(1, &instanceBuffer_);
   for (std::size_t i = 0; i < kKinds; ++i) {
     const MeshShape built = MeshShape::Build(static_cast<platform::MeshKind>(i));
@@ -261,6 +261,7 @@ void MeshDrawer::DrawInstances(const Shape& shape, const std::vector<Instance>& 
   } else {
     glDisable(GL_CULL_FACE);
   }
+  program_.Set(twoSided_, shape.closed ? 0 : 1);
   // The engine's world is left-handed: a triangle that turns counter-clockwise about its
   // outward normal by the right-hand rule appears clockwise on screen.
   glFrontFace(mirrored ? GL_CCW : GL_CW);

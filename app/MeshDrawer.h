@@ -92,6 +92,7 @@ class MeshDrawer {
   GLint rimStrength_;
   GLint fogColor_;
   GLint fogRange_;
+  GLint twoSided_;
   GLuint instanceBuffer_ = 0;
   std::array<Shape, kKinds> shapes_{};
   std::array<Batch, kKinds> batches_{};

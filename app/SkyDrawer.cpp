@@ -32,13 +32,13 @@ void SkyDrawer::Draw(SpriteBatch& batch, PixelSize size, const platform::Mat4& v
   const auto height = static_cast<float>(size.height);
   const platform::Mat4 toWorld = glm::inverse(viewProjection);
   // A row's line of sight: from its point on the near plane to its point on the far one.
-  const auto colorOfRow = [&](float ndcY) {
+  const auto upnessOfRow = [&](float ndcY) {
     const platform::Vec4 nearPoint = toWorld * platform::Vec4(0.0f, ndcY, -1.0f, 1.0f);
     const platform::Vec4 farPoint = toWorld * platform::Vec4(0.0f, ndcY, 1.0f, 1.0f);
     const platform::Vec3 sight =
         platform::Vec3(farPoint) / farPoint.w - platform::Vec3(nearPoint) / nearPoint.w;
     const float length = glm::length(sight);
-    return ColorAt(horizon, zenith, length > 0.0f ? sight.y / length : 0.0f);
+    return length > 0.0f ? sight.y / length : 0.0f;
   };
 
   glEnable(GL_DEPTH_TEST);
@@ -51,12 +51,16 @@ void SkyDrawer::Draw(SpriteBatch& batch, PixelSize size, const platform::Mat4& v
   for (int band = 0; band < kBands; ++band) {
     const float bottom = static_cast<float>(band) / kBands;
     const float top = static_cast<float>(band + 1) / kBands;
+    // Below the horizon the screen already holds the horizon's colour (the clear colour).
+    if (upnessOfRow(top * 2.0f - 1.0f) <= 0.0f && upnessOfRow(bottom * 2.0f - 1.0f) <= 0.0f) {
+      continue;
+    }
     const float middle = (bottom + top) * 0.5f;
     const float y0 = height * bottom;
     const float y1 = height * top;
     batch.AddQuad({{0.0f, y0, kFarDepth}, {0.0f, 0.0f}}, {{width, y0, kFarDepth}, {1.0f, 0.0f}},
                   {{width, y1, kFarDepth}, {1.0f, 1.0f}}, {{0.0f, y1, kFarDepth}, {0.0f, 1.0f}},
-                  colorOfRow(middle * 2.0f - 1.0f));
+                  ColorAt(horizon, zenith, upnessOfRow(middle * 2.0f - 1.0f)));
   }
   batch.End();
   glDepthMask(GL_TRUE);

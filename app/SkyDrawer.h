@@ -19,7 +19,8 @@ class SkyDrawer {
   static platform::Color ColorAt(platform::Color horizon, platform::Color zenith, float upness);
   static constexpr float kFullUp = 0.7f;
 
-  // Behind what has been drawn: only where the depth buffer still holds its cleared far value.
+  // Behind what has been drawn: only where the depth buffer still holds its cleared far value,
+  // and only above the horizon, as the screen is cleared to the horizon's colour.
   void Draw(SpriteBatch& batch, PixelSize size, const platform::Mat4& viewProjection,
             platform::Color horizon);
 

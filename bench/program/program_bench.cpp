@@ -7,6 +7,7 @@
 // alone. Also draw calls, meshes drawn and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -103,14 +104,23 @@ int BusiestLevel() {
   return best;
 }
 
+// The whole process's CPU time (the program's thread and the software rasterizer's): the work a
+// frame costs, which moves far less than frames per second on a machine busy with other work.
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void Report(benchmark::State& state, const OffscreenGame& game, long long frames,
-            long long allocations) {
+            long long allocations, double cpuSeconds) {
   const auto perFrame = [&](double value) {
     return frames > 0 ? value / static_cast<double>(frames) : 0.0;
   };
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["allocs_per_frame"] = perFrame(static_cast<double>(allocations));
+  state.counters["cpu_ms_per_frame"] = perFrame(cpuSeconds * 1000.0);
   state.counters["draw_calls"] = static_cast<double>(game.renderer->LastFrame().drawCalls);
   state.counters["meshes_drawn"] = static_cast<double>(game.renderer->LastFrame().meshes);
 }
@@ -125,13 +135,14 @@ void WholeFrame(benchmark::State& state) {
   state.counters["level"] = level;
   state.counters["meshes_in_scene"] = static_cast<double>(game.RunningMeshes());
   const long long before = bench::AllocationCount();
+  const double cpuBefore = ProcessSeconds();
   long long frames = 0;
   for (auto _ : state) {
     game.session->World().RunFrame(kFrameTime);
     glFinish();
     ++frames;
   }
-  Report(state, game, frames, bench::AllocationCount() - before);
+  Report(state, game, frames, bench::AllocationCount() - before, ProcessSeconds() - cpuBefore);
 }
 
 void DrawingOnly(benchmark::State& state) {
@@ -145,6 +156,7 @@ void DrawingOnly(benchmark::State& state) {
   state.counters["meshes_in_scene"] = static_cast<double>(game.RunningMeshes());
   game.draw->enabled = false;
   const long long before = bench::AllocationCount();
+  const double cpuBefore = ProcessSeconds();
   long long frames = 0;
   for (auto _ : state) {
     game.backend->BeginDrawing();
@@ -152,7 +164,7 @@ void DrawingOnly(benchmark::State& state) {
     glFinish();
     ++frames;
   }
-  Report(state, game, frames, bench::AllocationCount() - before);
+  Report(state, game, frames, bench::AllocationCount() - before, ProcessSeconds() - cpuBefore);
 }
 
 }  // namespace
