@@ -80,7 +80,7 @@ void BuildGameSounds(platform::World& world) {
   sounds.gateHelps = AddPlayer(root, "Gate Helps", {SoundEffect{.sound = "gate", .volume = 0.6f}});
   sounds.gateHurts =
       AddPlayer(root, "Gate Hurts", {SoundEffect{.sound = "gate_bad", .volume = 0.6f}});
-  sounds.fastZone = AddPlayer(root, "Fast Zone", {SoundEffect{.sound = "whoosh"}});
+  sounds.speedUp = AddPlayer(root, "Speed Up", {SoundEffect{.sound = "whoosh"}});
   sounds.obstacleHit = AddPlayer(
       root, "Obstacle Hit",
       {SoundEffect{.sound = "obstacle"}, HapticEffect{.amplitude = 1.0f, .seconds = 0.15f}});

@@ -89,7 +89,7 @@ void GameSounds::WatchRunner(const PlayerController::PlayerControllerSM& runner,
       Play(gateHurts);
     }
     if (runner.moveSpeed > moveSpeed_) {
-      Play(fastZone);
+      Play(speedUp);
     }
   }
   weaponLevel_ = runner.weaponLevel;

@@ -20,16 +20,16 @@ class Handle;
 namespace Korvane::Content {
 
 // The answers of feel to moments the game's rules play no named feedback for: a gate that
-// helps or hurts, a fast zone, an obstacle hit, a capsule burst, a new weapon tier, an upgrade
-// bought and the wheel's pointer passing a segment of another multiplier. It only watches what the
-// game's components already change (the runner's values and speed, the obstacles' hit counts, the
-// capsules' bursts, the wheel's multiplier, the upgrade event) and plays its players; no rule reads
-// it. Several moments of one kind in a frame play once.
+// helps or hurts, the runner speeding up, an obstacle hit, a capsule burst, a new weapon tier,
+// an upgrade bought and the wheel's pointer passing a segment of another multiplier. It only
+// watches what the game's components already change (the runner's values and speed, the
+// obstacles' hit counts, the capsules' bursts, the wheel's multiplier, the upgrade event) and
+// plays its players; no rule reads it. Several moments of one kind in a frame play once.
 class GameSounds : public platform::Component {
  public:
   platform::Ref<platform::FeedbackPlayer> gateHelps;
   platform::Ref<platform::FeedbackPlayer> gateHurts;
-  platform::Ref<platform::FeedbackPlayer> fastZone;
+  platform::Ref<platform::FeedbackPlayer> speedUp;
   platform::Ref<platform::FeedbackPlayer> obstacleHit;
   platform::Ref<platform::FeedbackPlayer> capsuleBurst;
   platform::Ref<platform::FeedbackPlayer> weaponTier;

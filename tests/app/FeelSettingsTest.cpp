@@ -134,8 +134,8 @@ TEST(FeedbackSoundTest, EveryFeedbackOfTheGameHasASoundOfItsOwn) {
   std::set<std::string> heard;
   std::set<const float*> samples;
   const std::vector<std::string_view> names{
-      "OnStart",       "OnWin",       "OnLose",         "Stop",       "Rigid",     "Soft",
-      "SoftVibration", "Click Sound", "Gate Helps",     "Gate Hurts", "Fast Zone", "Obstacle Hit",
+      "OnStart",       "OnWin",       "OnLose",         "Stop",       "Rigid",    "Soft",
+      "SoftVibration", "Click Sound", "Gate Helps",     "Gate Hurts", "Speed Up", "Obstacle Hit",
       "Capsule Burst", "Weapon Tier", "Upgrade Bought", "Wheel Tick"};
   for (const std::string_view name : names) {
     const platform::FeedbackPlayer* player = PlayerNamed(world, name);
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "gate"},
         MomentCase{"GateHurts", [](platform::World&) { Runner().SetValues("Fire RANGE", -10.0f); },
                    "gate_bad"},
-        MomentCase{"FastZone", [](platform::World&) { Runner().moveSpeed *= 2.0f; }, "whoosh"},
+        MomentCase{"SpeedUp", [](platform::World&) { Runner().moveSpeed *= 2.0f; }, "whoosh"},
         MomentCase{"ObstacleHit",
                    [](platform::World& world) {
                      First<Korvane::ObstacleController>(world).obstacleHit += 1.0f;
