@@ -56,6 +56,28 @@ std::optional<ProgramOptions::TimedCommand> ReadTimedCommand(const std::string& 
                                       .command = *command.command};
 }
 
+// "FRAME:X,Y", the frame counted from 1, the point in window points; empty when it reads, else
+// why not.
+std::optional<ProgramOptions::TimedClick> ReadTimedClick(const std::string& text,
+                                                         std::string& problem) {
+  const std::size_t colon = text.find(':');
+  const std::size_t comma = text.find(',', colon == std::string::npos ? 0 : colon);
+  if (colon == std::string::npos || comma == std::string::npos) {
+    problem = "expected FRAME:X,Y, got '" + text + "'";
+    return std::nullopt;
+  }
+  const DecimalNumber frame = DecimalNumber::Read(text.substr(0, colon), 1, kMostFrames);
+  const DecimalNumber x = DecimalNumber::Read(text.substr(colon + 1, comma - colon - 1), 0, 65535);
+  const DecimalNumber y = DecimalNumber::Read(text.substr(comma + 1), 0, 65535);
+  problem = !frame.value ? frame.problem : !x.value ? x.problem : y.problem;
+  if (!problem.empty()) {
+    return std::nullopt;
+  }
+  return ProgramOptions::TimedClick{.frame = static_cast<int>(*frame.value),
+                                    .x = static_cast<int>(*x.value),
+                                    .y = static_cast<int>(*y.value)};
+}
+
 CLI::Validator Decimal(std::uint64_t lowest, std::uint64_t highest) {
   return CLI::Validator(
       [lowest, highest](const std::string& text) {
@@ -101,6 +123,19 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
       "Play in the window even with --screenshot-at; with --frames N it closes after N frames");
   windowFlag->excludes(headlessFlag);
   windowFlag->excludes(screenshot);
+  std::vector<std::string> clicks;
+  cli.add_option("--click-at", clicks,
+                 "With --window: a click of the mouse at X,Y (window points from the top left) "
+                 "before frame FRAME, through the window's own events; repeatable")
+      ->type_name("FRAME:X,Y")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            std::string problem;
+            ReadTimedClick(text, problem);
+            return problem;
+          },
+          ""))
+      ->needs(windowFlag);
   cli.add_option("--frames", frames,
                  "Frames to run with --headless (default 600) or --screenshot (default 90) or in "
                  "the window; with --replay, all the recording's by default")
@@ -217,6 +252,10 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   for (const std::string& command : commands) {
     std::string problem;
     options.commands.push_back(*ReadTimedCommand(command, problem));
+  }
+  for (const std::string& click : clicks) {
+    std::string problem;
+    options.clicks.push_back(*ReadTimedClick(click, problem));
   }
   for (const std::string& shot : shots) {
     options.shots.push_back(*ScreenshotPlan::ReadShot(shot).shot);

@@ -28,6 +28,14 @@ struct ProgramOptions {
     ProgramCommand command;
   };
 
+  // --click-at FRAME:X,Y: a click of the window's mouse at that point (window points from the
+  // top left) before that frame.
+  struct TimedClick {
+    int frame = 1;
+    int x = 0;
+    int y = 0;
+  };
+
   static constexpr int kHeadlessFrames = 600;
   // Enough for the scene's start steps, the HUD's first layout and the camera to settle.
   static constexpr int kScreenshotFrames = 90;
@@ -43,6 +51,7 @@ struct ProgramOptions {
   // window.
   std::vector<ScreenshotPlan::Shot> shots;
   std::vector<TimedCommand> commands;
+  std::vector<TimedClick> clicks;
   // Empty: the user's data folder. Once the program has settled its folders, both are set.
   std::filesystem::path dataFolder;
   // Empty: share/korvane/assets beside the program's folder.

@@ -205,6 +205,26 @@ void SdlBackend::RemoveController(SDL_JoystickID id) {
   }
 }
 
+void SdlBackend::PushClick(int x, int y) {
+  SDL_Event move{};
+  move.motion.type = SDL_MOUSEMOTION;
+  move.motion.windowID = SDL_GetWindowID(window_);
+  move.motion.x = x;
+  move.motion.y = y;
+  SDL_PushEvent(&move);
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event click{};
+    click.button.type = type;
+    click.button.windowID = SDL_GetWindowID(window_);
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    click.button.clicks = 1;
+    click.button.x = x;
+    click.button.y = y;
+    SDL_PushEvent(&click);
+  }
+}
+
 bool SdlBackend::HasGpu() const {
   return true;
 }

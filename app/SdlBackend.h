@@ -32,6 +32,9 @@ class SdlBackend final : public Backend {
   void SetVsync(bool on) override;
   void StartAudio(AudioMixer& mixer) override;
   bool Rumble(float amplitude, float seconds) override;
+  // A left click at x, y (window points from the top left), put on SDL's event queue as the
+  // mouse puts it there: the next PumpEvents delivers the move, the press and the release.
+  void PushClick(int x, int y);
 
  private:
   SdlBackend(SDL_Window* window, SDL_GLContext context);

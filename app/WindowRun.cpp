@@ -65,7 +65,15 @@ int WindowRun::Run(std::ostream& err) {
   int frame = 0;
   int pacedRate = -1;  // the target frame rate the loop is pacing for; -1: the display's
   Clock::time_point last = Clock::now();
-  while (backend->PumpEvents(router)) {
+  for (;;) {
+    for (const ProgramOptions::TimedClick& click : options_.clicks) {
+      if (click.frame == frame + 1) {
+        backend->PushClick(click.x, click.y);
+      }
+    }
+    if (!backend->PumpEvents(router)) {
+      break;
+    }
     session.SetWindow(backend->WindowSize());
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - last;

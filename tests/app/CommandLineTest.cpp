@@ -128,7 +128,7 @@ TEST(CommandLineTest, ReadsNumbersInDecimalAndRefusesTheRestByName) {
   }
 }
 
-TEST(CommandLineTest, ReadsCommandsAtFramesAndRefusesTheRestByName) {
+TEST(CommandLineTest, ReadsCommandsAndClicksAtFramesAndRefusesTheRestByName) {
   const Parsed parsed = Parse({"--command-at", "60:settings", "--command-at", "5:level 3"});
   ASSERT_TRUE(parsed.result.options.has_value()) << parsed.errors;
   const std::vector<ProgramOptions::TimedCommand>& commands = parsed.result.options->commands;
@@ -137,6 +137,12 @@ TEST(CommandLineTest, ReadsCommandsAtFramesAndRefusesTheRestByName) {
   EXPECT_EQ(commands[0].command, ProgramCommand::Settings());
   EXPECT_EQ(commands[1].frame, 5);
   EXPECT_EQ(commands[1].command, ProgramCommand::Level(3));
+  const Parsed click = Parse({"--window", "--click-at", "30:270,480"});
+  ASSERT_TRUE(click.result.options.has_value()) << click.errors;
+  ASSERT_EQ(click.result.options->clicks.size(), 1u);
+  EXPECT_EQ(click.result.options->clicks[0].frame, 30);
+  EXPECT_EQ(click.result.options->clicks[0].x, 270);
+  EXPECT_EQ(click.result.options->clicks[0].y, 480);
 
   struct Case {
     const char* name;
@@ -150,6 +156,9 @@ TEST(CommandLineTest, ReadsCommandsAtFramesAndRefusesTheRestByName) {
       {"WithAReplay", {"--command-at", "5:settings", "--replay", "r.json"}, "excludes"},
       {"WindowAndHeadless", {"--window", "--headless"}, "excludes"},
       {"MomentsHeadless", {"--headless", "--screenshot-at", "wheel:a.png"}, "excludes"},
+      {"AClickWithoutAPoint", {"--window", "--click-at", "5:10"}, "expected FRAME:X,Y"},
+      {"AClickOffTheWindow", {"--window", "--click-at", "5:10,70000"}, "out of range"},
+      {"AClickWithoutTheWindow", {"--click-at", "5:10,10"}, "requires --window"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

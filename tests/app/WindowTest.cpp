@@ -73,10 +73,11 @@ double CommonShare(const Colours& a, const Colours& b) {
   return common;
 }
 
-// The real window, under a virtual X server, played by the bot through the window's input: its
-// picture of the run (which comes only once the bot's tap has started it) is the game as the
-// offscreen renderer draws it, not a blank or black window.
-TEST(WindowTest, TheWindowShowsTheRunStartedByTheBotsTap) {
+// The real window, under a virtual X server, with a mouse click put on SDL's event queue: the
+// window has no bot, so its picture of the run comes only once the click has gone through the
+// window's events and input to the start screen; the picture is the game as the offscreen
+// renderer draws the same moment, not a blank or black window.
+TEST(WindowTest, TheWindowShowsTheRunItsClickStarted) {
   if (ProgramRun::Shell("sh -c 'command -v xvfb-run' > /dev/null").exitCode != 0) {
     GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb, in scripts/packages.txt): "
                     "the window test needs a virtual X server";
@@ -91,14 +92,14 @@ TEST(WindowTest, TheWindowShowsTheRunStartedByTheBotsTap) {
   const ProgramRun shown = ProgramRun::Shell(
       "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s "
       "'-screen 0 720x1280x24' env SDL_AUDIODRIVER=dummy timeout 60 " +
-      Quoted(KORVANE_PROGRAM) + " --window --bot --seed 3 --data-dir " +
+      Quoted(KORVANE_PROGRAM) + " --window --click-at 30:270,480 --data-dir " +
       Quoted(folder / "window-data") + " --screenshot-at " + Quoted(moment + window.string()) +
       " 2>&1");
   ASSERT_EQ(shown.exitCode, 0) << shown.output;
   EXPECT_THAT(shown.output, HasSubstr("screenshot: " + window.string() + " (540x960)"));
   const ProgramRun drawn =
-      ProgramRun::Start("--bot --seed 3 --data-dir " + Quoted(folder / "offscreen-data") +
-                        " --screenshot-at " + Quoted(moment + offscreen.string()));
+      ProgramRun::Start("--data-dir " + Quoted(folder / "offscreen-data") + " --screenshot-at " +
+                        Quoted(moment + offscreen.string()));
   ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
 
   const Colours inWindow = Colours::Load(window);
