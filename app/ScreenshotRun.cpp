@@ -61,12 +61,13 @@ int ScreenshotRun::Run(std::ostream& out) {
     }
     plan.Watch(world, frame);
   }
+  // The recording is written even when a picture is missing.
+  const int finished = session.FinishRun(out);
   if (!plan.AllTaken()) {
     std::cerr << "korvane: no picture of " << plan.Missing() << ": the run ended after " << frame
               << " frames before that moment came\n";
     return 1;
   }
-  const int finished = session.FinishRun(out);
   return written ? finished : 1;
 }
 

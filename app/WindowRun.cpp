@@ -126,12 +126,13 @@ int WindowRun::Run(std::ostream& err) {
                                     std::chrono::microseconds(200));
     }
   }
+  // The recording is written even when a picture is missing.
+  const int finished = session.FinishRun(err);
   if (!plan.AllTaken()) {
     err << "korvane: no picture of " << plan.Missing() << ": the window closed after " << frame
         << " frames before that moment came\n";
     return 1;
   }
-  const int finished = session.FinishRun(err);
   return written ? finished : 1;
 }
 
