@@ -8,8 +8,9 @@ bool MomentReceivers::IsStale(const SceneObject& object) const {
   if (provisional_ || object.ComponentCount() != listLength_) {
     return true;
   }
-  for (const Ref<Component>& component : components_) {
-    if (!component.IsAlive()) {
+  const Ref<Component>* copied = Copied();
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (!copied[i].IsAlive()) {
       return true;
     }
   }
@@ -23,13 +24,23 @@ void MomentReceivers::Prepare(SceneObject& object) {
 }
 
 void MomentReceivers::Refresh(SceneObject& object) {
-  components_.clear();
-  // Room for a few components added later (a pool's marker, wiring after the build), so that the
-  // refresh after them allocates nothing.
-  components_.reserve(object.ComponentCount() + kSpare);
-  object.ForEachComponent([this](Component& component) { components_.emplace_back(component); });
+  for (std::size_t i = 0; i < count_ && i < kInline; ++i) {
+    inline_[i].Reset();
+  }
+  spilled_.clear();
+  std::size_t live = 0;
+  object.ForEachComponent([&live](Component&) { ++live; });
+  count_ = live;
+  if (live <= kInline) {
+    std::size_t i = 0;
+    object.ForEachComponent(
+        [this, &i](Component& component) { inline_[i++] = Ref<Component>(component); });
+  } else {
+    spilled_.reserve(live);
+    object.ForEachComponent([this](Component& component) { spilled_.emplace_back(component); });
+  }
   listLength_ = object.ComponentCount();
-  provisional_ = components_.size() != listLength_;
+  provisional_ = count_ != listLength_;
 }
 
 }  // namespace platform

@@ -50,6 +50,7 @@ void PooledInstance::GatherListenersIfChanged() {
   listenedObjects_ = objects;
   listenedComponents_ = components;
   listeners_.clear();
+  listeners_.reserve(components);
   Owner().VisitHierarchy(Search::IncludeInactive, [&](SceneObject& object) {
     object.ForEachComponent([&](Component& component) {
       if (&component != this) {

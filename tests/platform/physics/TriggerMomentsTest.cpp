@@ -31,6 +31,29 @@ TEST(TriggerMoments, KinematicRunnerMovedByItsTransformBeginsStaysAndEnds) {
   EXPECT_EQ(scene.journal, expected);
 }
 
+// Every running component of an object hears its moments, however many it has: the copy of them
+// is kept in place for a few and moves to the heap once more are added.
+TEST(TriggerMoments, EveryComponentHearsThemAsTheObjectGainsMore) {
+  PhysicsScene scene;
+  scene.Box("First", {0, 0, 3}, Vec3(1), true);
+  scene.Box("Second", {0, 0, 8}, Vec3(1), true);
+  SceneObject& runner = scene.Box("Runner", {0, 0, 0}, Vec3(1), false);
+  runner.AddComponent<RigidBody>(RigidBody::Def{.kinematic = true});
+  runner.AddComponent<StepMover>(Vec3(0, 0, 17.5f));
+  for (int more = 0; more < 3; ++more) {
+    runner.AddComponent<MomentJournal>(scene.journal);
+  }
+  scene.world.Step(7);  // past the first trigger's front
+  ASSERT_EQ(scene.Count("Runner trigger begin First"), 4u);
+
+  for (int more = 0; more < 9; ++more) {
+    runner.AddComponent<MomentJournal>(scene.journal);
+  }
+  scene.world.Step(25);  // through the second
+  EXPECT_EQ(scene.Count("Runner trigger begin Second"), 13u);
+  EXPECT_EQ(scene.Count("Runner trigger end Second"), 13u);
+}
+
 TEST(TriggerMoments, TwoContactsBeginInTheSameStep) {
   PhysicsScene scene;
   scene.Box("Left", {-0.6f, 0, 3}, Vec3(1), true);
