@@ -86,13 +86,16 @@ TEST(WindowTest, TheWindowShowsTheRunItsClickStarted) {
   const std::filesystem::path window = folder / "window.png";
   const std::filesystem::path offscreen = folder / "offscreen.png";
   const std::string moment = "run+30:";
-  // No sound device on a test machine; a minute at most, however the display behaves. Under
+  // A second click in case the first came before the start screen took clicks (the run is on
+  // by then, and a click in the middle of the track only steers by nothing). No sound device on
+  // a test machine; a minute at most, however the display behaves. Under
   // LeakSanitizer, what the desktop's libraries keep at exit (D-Bus, the GL driver SDL unloads)
   // is not the game's: the headless and offscreen tests look for the game's leaks.
   const ProgramRun shown = ProgramRun::Shell(
       "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s "
       "'-screen 0 720x1280x24' env SDL_AUDIODRIVER=dummy timeout 60 " +
-      Quoted(KORVANE_PROGRAM) + " --window --click-at 30:270,480 --data-dir " +
+      Quoted(KORVANE_PROGRAM) +
+      " --window --click-at 30:270,480 --click-at 120:270,480 --frames 900 --data-dir " +
       Quoted(folder / "window-data") + " --screenshot-at " + Quoted(moment + window.string()) +
       " 2>&1");
   ASSERT_EQ(shown.exitCode, 0) << shown.output;
