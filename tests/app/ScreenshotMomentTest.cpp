@@ -92,7 +92,7 @@ TEST(ScreenshotMomentTest, AReplayIsPicturedAtItsPhasesAndAMomentThatNeverComesF
   const std::filesystem::path folder = FreshFolder("moments");
   const std::filesystem::path run = folder / "run.json";
   const ProgramRun recorded =
-      ProgramRun::Start("--headless --frames 3200 --steer sine --data-dir " +
+      ProgramRun::Start("--headless --frames 4000 --steer sine --data-dir " +
                         Quoted(folder / "data") + " --record " + Quoted(run));
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
   ASSERT_THAT(recorded.output, HasSubstr("level 2 loaded")) << recorded.output;
@@ -110,10 +110,10 @@ TEST(ScreenshotMomentTest, AReplayIsPicturedAtItsPhasesAndAMomentThatNeverComesF
     EXPECT_TRUE(IsPicture(folder / name)) << name;
   }
 
-  const ProgramRun missed = ProgramRun::Start(
-      replay + " --screenshot-at " + Quoted("shop@2+900:" + (folder / "late.png").string()));
+  const ProgramRun missed = ProgramRun::Start(replay + " --screenshot-at " +
+                                              Quoted("shop@3:" + (folder / "late.png").string()));
   EXPECT_EQ(missed.exitCode, 1) << missed.output;
-  EXPECT_THAT(missed.output, HasSubstr("korvane: no picture of shop@2+900"));
+  EXPECT_THAT(missed.output, HasSubstr("korvane: no picture of shop@3"));
   EXPECT_FALSE(std::filesystem::exists(folder / "late.png"));
 }
 
