@@ -8,6 +8,7 @@
 #include "app/FontAtlas.h"
 #include "app/Utf8.h"
 #include "content/Hud.h"
+#include "content/SpinWheelPanel.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/TextLabel.h"
@@ -82,16 +83,28 @@ TEST_P(MoneyLineTest, TheLongestAmountsFitBesideTheCoinInTheHudFont) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, MoneyLineTest,
-    ::testing::Values(MoneyLine{"Balance",
-                                [](const Korvane::Content::Hud& hud) -> const platform::TextLabel& {
-                                  return *hud.ui.moneyText;
-                                },
-                                {"2147483647", "-2147483648"}},
-                      MoneyLine{"Earnings",
-                                [](const Korvane::Content::Hud& hud) -> const platform::TextLabel& {
-                                  return hud.earningsText;
-                                },
-                                {"+2147483647", "+-2147483648"}}),
+    ::testing::Values(
+        MoneyLine{"Balance",
+                  [](const Korvane::Content::Hud& hud) -> const platform::TextLabel& {
+                    return *hud.ui.moneyText;
+                  },
+                  {"2147483647", "-2147483648"}},
+        MoneyLine{"Earnings",
+                  [](const Korvane::Content::Hud& hud) -> const platform::TextLabel& {
+                    return hud.earningsText;
+                  },
+                  {"+2147483647", "+-2147483648"}},
+        MoneyLine{"WheelBonus",
+                  [](const Korvane::Content::Hud& hud) -> const platform::TextLabel& {
+                    // Built in the hidden success panel, as the game scene
+                    // builds it, then shown.
+                    platform::World& world = hud.success.GetWorld();
+                    const platform::TextLabel& text =
+                        *Korvane::Content::BuildSpinWheelPanel(world, hud.success).wheel.moneyText;
+                    hud.success.SetActive(true);
+                    return text;
+                  },
+                  {"+2147483647", "+-2147483648"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
