@@ -95,9 +95,10 @@ void CanvasDrawer::DrawScreen(platform::World& world, SpriteBatch& batch, Vec2 s
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   batch.Begin(glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y));
+  FindPointedControls(world);
   ui->VisitDrawOrder([&](platform::UiCanvas& canvas, platform::UiElement& element) {
     if (canvas.Space() == platform::CanvasSpace::Screen) {
-      DrawElement(world, element, true, batch);
+      DrawElement(element, true, batch);
     }
   });
   batch.End();
@@ -112,19 +113,19 @@ void CanvasDrawer::DrawWorld(platform::World& world, SpriteBatch& batch,
   batch.Begin(viewProjection);
   ui->VisitDrawOrder([&](platform::UiCanvas& canvas, platform::UiElement& element) {
     if (canvas.Space() == platform::CanvasSpace::World) {
-      DrawElement(world, element, false, batch);
+      DrawElement(element, false, batch);
     }
   });
   batch.End();
 }
 
-void CanvasDrawer::DrawElement(platform::World& world, const platform::UiElement& element,
-                               bool onScreen, SpriteBatch& batch) {
+void CanvasDrawer::DrawElement(const platform::UiElement& element, bool onScreen,
+                               SpriteBatch& batch) {
   const platform::ScreenRect* rect = element.Rect();
   if (rect == nullptr) {
     return;
   }
-  const Color color = onScreen ? Look(world, element) : element.color;
+  const Color color = onScreen ? Look(element) : element.color;
   if (color.a <= 0.0f) {
     return;
   }
@@ -237,29 +238,40 @@ void CanvasDrawer::DrawRadial(const platform::UiImage& image, const Mat4& placem
   }
 }
 
-Color CanvasDrawer::Look(platform::World& world, const platform::UiElement& element) const {
-  const auto* control = element.Owner().FindComponent<platform::UiControl>();
-  if (control == nullptr) {
-    return element.color;
+void CanvasDrawer::FindPointedControls(platform::World& world) {
+  hovered_ = nullptr;
+  held_ = nullptr;
+  const auto* ui = world.FindService<platform::UiSystem>();
+  const auto* input = world.FindService<platform::InputSystem>();
+  if (ui == nullptr || input == nullptr) {
+    return;
   }
-  if (!control->interactable) {
+  // Held: a finger that went down on a control and is still over it.
+  for (const platform::Finger& finger : input->Fingers()) {
+    const platform::UiControl* under = ui->ControlAt(finger.screenPosition);
+    if (!finger.wentUp && under != nullptr && ui->ControlAt(finger.startScreenPosition) == under) {
+      held_ = under;
+      break;
+    }
+  }
+  hovered_ = ui->ControlAt(input->Pointer().position);
+}
+
+Color CanvasDrawer::Look(const platform::UiElement& element) const {
+  const auto* own = element.Owner().FindComponent<platform::UiControl>();
+  if (own != nullptr && !own->interactable) {
     Color faded = Scaled(element.color, 0.55f);
     faded.a *= 0.7f;
     return faded;
   }
-  const auto* ui = world.FindService<platform::UiSystem>();
-  const auto* input = world.FindService<platform::InputSystem>();
-  if (ui == nullptr || input == nullptr) {
-    return element.color;
+  // A press darkens the whole control, the icons and captions on it too; the pointer over it
+  // lightens only its own face.
+  const auto* control =
+      own != nullptr ? own : element.Owner().FindComponentInAncestors<platform::UiControl>();
+  if (control != nullptr && control == held_ && control->interactable) {
+    return Scaled(element.color, 0.78f);
   }
-  // Held: a finger that went down on this control and is still over it.
-  for (const platform::Finger& finger : input->Fingers()) {
-    if (!finger.wentUp && ui->ControlAt(finger.startScreenPosition) == control &&
-        ui->ControlAt(finger.screenPosition) == control) {
-      return Scaled(element.color, 0.78f);
-    }
-  }
-  if (ui->ControlAt(input->Pointer().position) == control) {
+  if (own != nullptr && own == hovered_) {
     return TowardWhite(element.color, 0.18f);
   }
   return element.color;

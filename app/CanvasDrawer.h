@@ -6,6 +6,7 @@
 #include "platform/ui/UiRect.h"
 
 namespace platform {
+class UiControl;
 class UiElement;
 class UiImage;
 class World;
@@ -26,8 +27,7 @@ class CanvasDrawer {
   void DrawWorld(platform::World& world, SpriteBatch& batch, const platform::Mat4& viewProjection);
 
  private:
-  void DrawElement(platform::World& world, const platform::UiElement& element, bool onScreen,
-                   SpriteBatch& batch);
+  void DrawElement(const platform::UiElement& element, bool onScreen, SpriteBatch& batch);
   void DrawImage(const platform::UiImage& image, const platform::Mat4& placement,
                  const platform::UiRect& rect, platform::Color color, SpriteBatch& batch);
   // An icon of the icon font: drawn whole, whatever the image's fill.
@@ -35,10 +35,14 @@ class CanvasDrawer {
                 const platform::UiRect& rect, platform::Color color, SpriteBatch& batch);
   void DrawRadial(const platform::UiImage& image, const platform::Mat4& placement,
                   const platform::UiRect& rect, platform::Color color, SpriteBatch& batch);
-  platform::Color Look(platform::World& world, const platform::UiElement& element) const;
+  // The controls under the pointer and under a held finger, once a frame.
+  void FindPointedControls(platform::World& world);
+  platform::Color Look(const platform::UiElement& element) const;
 
   TextDrawer& text_;
   SpriteLibrary sprites_;
+  const platform::UiControl* hovered_ = nullptr;
+  const platform::UiControl* held_ = nullptr;
 };
 
 }  // namespace app
