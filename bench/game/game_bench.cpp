@@ -7,7 +7,8 @@
 // 0), with the most objects and the contacts of the level to tell the busiest.
 //
 // LevelLoad/N: the reload of the game scene on level N (as a restart or the next level does):
-// the frame that reloads it and the first frame of the new scene, in ms.
+// the frame that reloads it and the first frame of the new scene, in ms. GameBoot: the same from
+// nothing, with the game's install and every level file read.
 //
 // The held frames: the runner is held where it stands (its speed set to 0) once it is where the
 // frame should be measured, so every iteration is the same kind of frame:
@@ -176,6 +177,16 @@ BENCHMARK(BM_LevelLoad)
     ->DenseRange(1, app::BalanceReport::CountLevels(KORVANE_ASSETS_DIR))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The cold start for comparison: the game installed on a fresh world (every level file read),
+// booted into the game scene of the first level, and that scene's first frame.
+void BM_GameBoot(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::HeadlessGame game(1, kSeed);
+    game.World().RunFrame(bench::HeadlessGame::kFrame);
+  }
+}
+BENCHMARK(BM_GameBoot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
