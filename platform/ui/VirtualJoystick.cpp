@@ -89,16 +89,16 @@ VirtualJoystick& VirtualJoystick::AddTo(SceneObject& area, JoystickSettings sett
   }
   if (area.FindComponent<UiElement>() == nullptr) {
     // See-through, but a ray-cast target: a press on the area is the stick's, not the scene's.
-    area.AddComponent<UiImage>("joystick area").color = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    area.AddComponent<UiImage>("joystick area").color = Color{1.0f, 1.0f, 1.0f, 0.0f};
   }
   const float radius = UsableRadius(settings.radius);
   SceneObject& ring = AddCircle(area, "Ring",
                                 {.anchorMin = settings.restPoint,
                                  .anchorMax = settings.restPoint,
                                  .sizeDelta = Vec2(2.0f * radius)},
-                                "joystick ring circle", Color(0.1f, 0.12f, 0.2f, 0.3f));
+                                "joystick ring circle", Color{0.1f, 0.12f, 0.2f, 0.3f});
   SceneObject& knob = AddCircle(ring, "Knob", {.sizeDelta = Vec2(radius)}, "joystick knob circle",
-                                Color(1.0f, 1.0f, 1.0f, 0.9f));
+                                Color{1.0f, 1.0f, 1.0f, 0.9f});
   auto& joystick = area.AddComponent<VirtualJoystick>(settings);
   joystick.ring = ring;
   joystick.knob = knob;
