@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ScreenParts.h"
+#include "content/ScreenPulse.h"
 #include "content/WeaponHud.h"
 #include "main/FPSDisplay.h"
 #include "platform/ui/ScreenRect.h"
@@ -102,6 +103,7 @@ Hud BuildHud(World& world) {
                                .Owner();
   AddIcon(world, "Hand", startPill, At(kLeft, {80, 0}, Vec2(100.0f)), "touch_app");
   AddLabel(world, "Caption", startPill, At(kCentre, {50, 0}, {620, 150}), "TAP TO START", 68.0f);
+  startPill.AddComponent<ScreenPulse>();
 
   AddImage(world, "LevelPill", panelGame, At(kTop, kLevelPlace, kLevelSize), "panel", kTile);
   ui.levelText =
