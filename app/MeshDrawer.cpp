@@ -109,22 +109,11 @@ MeshDrawer::MeshDrawer()
                  static_cast<GLsizeiptr>(built.indices.size() * sizeof(std::uint16_t)),
                  built.indices.data(), GL_STATIC_DRAW);
 
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+    for (GLuint location = kFirstInstanceAttribute; location < kFirstInstanceAttribute + 8;
+         ++location) {
       glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<const void*>(offset));
       glVertexAttribDivisor(location, 1);
-    };
-    for (GLuint column = 0; column < 4; ++column) {
-      attribute(kFirstInstanceAttribute + column, 4,
-                offsetof(Instance, model) + column * 4 * sizeof(float));
     }
-    for (GLuint column = 0; column < 3; ++column) {
-      attribute(kFirstInstanceAttribute + 4 + column, 3,
-                offsetof(Instance, normal) + column * 3 * sizeof(float));
-    }
-    attribute(kFirstInstanceAttribute + 7, 4, offsetof(Instance, color));
   }
   glBindVertexArray(0);
 }
@@ -201,22 +190,18 @@ void MeshDrawer::DrawOpaque(const MeshView& view, const Lighting& lighting) {
   if (!program_.IsValid() || InstanceCount() == 0) {
     return;
   }
+  Upload(view);
   SetUp(view, lighting);
   glEnable(GL_DEPTH_TEST);
   // Later slots of one renderer lie exactly on its first and must still show.
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  for (std::size_t i = 0; i < kKinds; ++i) {
-    DrawInstances(shapes_[i], batches_[i].opaque, false, view, Order::NearFirst);
-    DrawInstances(shapes_[i], batches_[i].mirroredOpaque, true, view, Order::NearFirst);
-  }
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(0);
+  DrawRuns(opaqueRuns_);
 }
 
 void MeshDrawer::DrawSeeThrough(const MeshView& view, const Lighting& lighting) {
-  if (!program_.IsValid() || InstanceCount() == 0) {
+  if (!program_.IsValid() || seeThroughRuns_.empty()) {
     return;
   }
   SetUp(view, lighting);
@@ -225,18 +210,37 @@ void MeshDrawer::DrawSeeThrough(const MeshView& view, const Lighting& lighting) 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (std::size_t i = 0; i < kKinds; ++i) {
-    DrawInstances(shapes_[i], batches_[i].seeThrough, false, view, Order::FarFirst);
-    DrawInstances(shapes_[i], batches_[i].mirroredSeeThrough, true, view, Order::FarFirst);
-  }
+  DrawRuns(seeThroughRuns_);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(0);
 }
 
-void MeshDrawer::DrawInstances(const Shape& shape, const std::vector<Instance>& instances,
-                               bool mirrored, const MeshView& view, Order order) {
+void MeshDrawer::Upload(const MeshView& view) {
+  sorted_.clear();
+  opaqueRuns_.clear();
+  seeThroughRuns_.clear();
+  for (std::size_t i = 0; i < kKinds; ++i) {
+    AddRun(i, batches_[i].opaque, false, view, Order::NearFirst, opaqueRuns_);
+    AddRun(i, batches_[i].mirroredOpaque, true, view, Order::NearFirst, opaqueRuns_);
+  }
+  for (std::size_t i = 0; i < kKinds; ++i) {
+    AddRun(i, batches_[i].seeThrough, false, view, Order::FarFirst, seeThroughRuns_);
+    AddRun(i, batches_[i].mirroredSeeThrough, true, view, Order::FarFirst, seeThroughRuns_);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  // The storage only grows: the software rasterizer reads the instances when a draw is made, so
+  // the next frame may write over them without new storage (and its page faults) every frame.
+  if (sorted_.size() > instanceCapacity_) {
+    instanceCapacity_ = sorted_.size() * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)),
+                 nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sorted_.size() * sizeof(Instance)),
+                  sorted_.data());
+}
+
+void MeshDrawer::AddRun(std::size_t shape, const std::vector<Instance>& instances, bool mirrored,
+                        const MeshView& view, Order order, std::vector<Run>& runs) {
   if (instances.empty()) {
     return;
   }
@@ -251,28 +255,49 @@ void MeshDrawer::DrawInstances(const Shape& shape, const std::vector<Instance>& 
                         static_cast<std::uint32_t>(i));
   }
   std::sort(order_.begin(), order_.end());
-  sorted_.clear();
+  runs.push_back(
+      {.shape = shape, .mirrored = mirrored, .first = sorted_.size(), .count = instances.size()});
   for (const auto& entry : order_) {
     sorted_.push_back(instances[entry.second]);
   }
-  if (shape.closed) {
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-  } else {
-    glDisable(GL_CULL_FACE);
-  }
-  program_.Set(twoSided_, shape.closed ? 0 : 1);
-  // The engine's world is left-handed: a triangle that turns counter-clockwise about its
-  // outward normal by the right-hand rule appears clockwise on screen.
-  glFrontFace(mirrored ? GL_CCW : GL_CW);
-  // New storage for every batch: the driver need not wait for the previous draw to finish.
+}
+
+void MeshDrawer::DrawRuns(const std::vector<Run>& runs) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(Instance)),
-               sorted_.data(), GL_STREAM_DRAW);
-  glBindVertexArray(shape.vertexArray);
-  glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                          static_cast<GLsizei>(sorted_.size()));
-  ++drawCalls_;
+  for (const Run& run : runs) {
+    const Shape& shape = shapes_[run.shape];
+    if (shape.closed) {
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+    program_.Set(twoSided_, shape.closed ? 0 : 1);
+    // The engine's world is left-handed: a triangle that turns counter-clockwise about its
+    // outward normal by the right-hand rule appears clockwise on screen.
+    glFrontFace(run.mirrored ? GL_CCW : GL_CW);
+    glBindVertexArray(shape.vertexArray);
+    // OpenGL 3.3 has no first-instance draw: the run's stretch is where its attributes start.
+    const std::size_t base = run.first * sizeof(Instance);
+    const auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<const void*>(base + offset));
+    };
+    for (GLuint column = 0; column < 4; ++column) {
+      attribute(kFirstInstanceAttribute + column, 4,
+                offsetof(Instance, model) + column * 4 * sizeof(float));
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+      attribute(kFirstInstanceAttribute + 4 + column, 3,
+                offsetof(Instance, normal) + column * 3 * sizeof(float));
+    }
+    attribute(kFirstInstanceAttribute + 7, 4, offsetof(Instance, color));
+    glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(run.count));
+    ++drawCalls_;
+  }
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
 }
 
 }  // namespace app

@@ -45,7 +45,8 @@ class MeshDrawer {
   void Begin();
   void Add(platform::MeshKind kind, const platform::Mat4& localToWorld, platform::Color color);
   // Instances of one place added later are drawn over earlier ones (a renderer's later
-  // material slots over its first).
+  // material slots over its first). DrawOpaque also sorts the see-through instances and hands
+  // the whole frame's instances to the GPU in one upload.
   void DrawOpaque(const MeshView& view, const Lighting& lighting);
   void DrawSeeThrough(const MeshView& view, const Lighting& lighting);
   std::size_t InstanceCount() const;
@@ -77,10 +78,19 @@ class MeshDrawer {
 
   // Which way a list is drawn: nearest or farthest first.
   enum class Order { NearFirst, FarFirst };
+  // One draw call: a stretch of the uploaded instances of one shape.
+  struct Run {
+    std::size_t shape = 0;
+    bool mirrored = false;
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
 
   void SetUp(const MeshView& view, const Lighting& lighting);
-  void DrawInstances(const Shape& shape, const std::vector<Instance>& instances, bool mirrored,
-                     const MeshView& view, Order order);
+  void Upload(const MeshView& view);
+  void AddRun(std::size_t shape, const std::vector<Instance>& instances, bool mirrored,
+              const MeshView& view, Order order, std::vector<Run>& runs);
+  void DrawRuns(const std::vector<Run>& runs);
 
   ShaderProgram program_;
   GLint viewProjection_;
@@ -94,11 +104,15 @@ class MeshDrawer {
   GLint fogRange_;
   GLint twoSided_;
   GLuint instanceBuffer_ = 0;
+  std::size_t instanceCapacity_ = 0;
   std::array<Shape, kKinds> shapes_{};
   std::array<Batch, kKinds> batches_{};
-  // The sorting's scratch: distance and place in the list, then the instances in that order.
+  // The sorting's scratch (distance and place in the list), the frame's instances in drawing
+  // order, and the draws over them.
   std::vector<std::pair<float, std::uint32_t>> order_;
   std::vector<Instance> sorted_;
+  std::vector<Run> opaqueRuns_;
+  std::vector<Run> seeThroughRuns_;
   std::size_t drawCalls_ = 0;
 };
 

@@ -61,7 +61,7 @@ void AddDisc(MeshShape& shape, float y, Vec3 normal, int segments) {
 // 0 gives the sphere, 0.5 the capsule. The equator ring is doubled so the halves can part.
 void AddStretchedSphere(MeshShape& shape, float stretch) {
   constexpr int kHalfRows = 8;
-  constexpr int kColumns = 24;
+  constexpr int kColumns = 16;
   const auto vertex = [stretch](int row, int column) {
     // Rows 0..kHalfRows run from the top pole to the equator; the rest from there down.
     const bool upper = row <= kHalfRows;
@@ -92,7 +92,9 @@ void OrientOutward(MeshShape& shape) {
 
 MeshShape MeshShape::Build(platform::MeshKind kind) {
   using platform::MeshKind;
-  constexpr int kSegments = 24;
+  // Low-poly on purpose: every triangle of every instance passes the software rasterizer's one
+  // geometry thread, and flat-coloured round shapes read the same with fewer sides.
+  constexpr int kSegments = 16;
   MeshShape shape;
   switch (kind) {
     case MeshKind::Box:
@@ -127,7 +129,7 @@ MeshShape MeshShape::Build(platform::MeshKind kind) {
       shape.closed = false;
       break;
     case MeshKind::Ring: {
-      constexpr int kTube = 12;
+      constexpr int kTube = 8;
       constexpr float kMajor = 0.5f - platform::kRingTubeRadius;
       AddWrappedGrid(shape, kSegments * 2, kTube, [](int row, int column) {
         const float around = kTau * static_cast<float>(row) / (kSegments * 2);
