@@ -32,6 +32,8 @@ namespace {
 using PlayerController::PlayerControllerSM;
 
 constexpr platform::Vec3 kRingOffset{0.0f, 0.8f, 0.0f};
+// A ring flies about 0.9 s; shots at the best fire rate reach a gate about ten times a second.
+constexpr int kWarmRings = 12;
 constexpr platform::Vec3 kPlankPush{0.0f, 0.0f, -45.0f};
 constexpr platform::PunchDef kPunch{
     .amount = platform::Vec3(0.1f), .vibrato = 10, .elasticity = 1.0f};
@@ -332,6 +334,11 @@ void MultiplierGate::OnStart() {
   woodDamageRatio = ratio > 1.0f ? ratio : 1.0f;
   ShowLevelLabel();
   if (Data.Type == PowerType::WEAPONGATE) {
+    // Rings for a steady stream of hits, made with the level rather than in its middle.
+    platform::ObjectPool* pool = GetWorld().FindService<platform::ObjectPool>();
+    if (pool != nullptr && xpRing != nullptr) {
+      pool->WarmUp(xpRing, kWarmRings);
+    }
     const Main::GameData* data = Main::CORE::DATA.Get();
     if (data != nullptr && data->StoreCensor()) {
       Owner().SetActive(false);

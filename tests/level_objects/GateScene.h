@@ -117,8 +117,10 @@ struct GateScene {
     }
     return count;
   }
+  // The rings in flight: a finished ring goes back to its pool, where a weapon gate's warm-up
+  // keeps spares too.
   std::vector<StackElement*> Rings() const {
-    return world.FindComponentsInScene<StackElement>(platform::Search::IncludeInactive);
+    return world.FindComponentsInScene<StackElement>(platform::Search::ActiveOnly);
   }
   SceneObject& Plank(std::size_t i) const { return *gate->woodens[i]; }
   bool Fallen(std::size_t i) const {

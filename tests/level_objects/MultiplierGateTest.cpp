@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -243,7 +244,12 @@ TEST(MultiplierGate, AWeaponGateNeverPassesLevelFour) {
   scene.Hit(8);
   EXPECT_EQ(scene.gate->gateLevel, MultiplierGate::kTopLevel);
   EXPECT_EQ(scene.gate->currentLevelText->text, "5 XP");
-  EXPECT_EQ(scene.Rings().back()->xpValue, 4) << "clamped to 3 by the ring itself";
+  const auto rings = scene.Rings();
+  ASSERT_EQ(rings.size(), 8u) << "one ring per projectile";
+  const auto last = std::max_element(rings.begin(), rings.end(), [](const auto* a, const auto* b) {
+    return a->xpValue < b->xpValue;
+  });
+  EXPECT_EQ((*last)->xpValue, 4) << "the last carries level 4; the ring itself clamps it to 3";
 }
 
 TEST(MultiplierGate, TheChargeDrainsAndTheBarAndDialFollowIt) {
