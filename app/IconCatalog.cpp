@@ -9,20 +9,30 @@ namespace app {
 
 namespace {
 
-// Code points from the font's own list (fonts-material-design-icons-iconfont, _variables.scss).
-constexpr std::array<IconCatalog::Icon, 25> kIcons{{
-    {"arrow_drop_down", 0xE5C5, "dot"},  {"bolt", 0xEA0B, "dot"},
-    {"check", 0xE5CA, "check"},          {"close", 0xE5CD, "dot"},
-    {"double_arrow", 0xEA50, "bar"},     {"emoji_events", 0xEA23, "dot"},
-    {"gps_fixed", 0xE1B3, "circle"},     {"local_fire_department", 0xEF55, "dot"},
-    {"lock", 0xE897, "rounded"},         {"mobile_off", 0xE201, "dot"},
-    {"monetization_on", 0xE263, "coin"}, {"play_arrow", 0xE037, "dot"},
-    {"redeem", 0xE8B1, "rounded"},       {"replay", 0xE042, "dot"},
-    {"rocket", 0xEBA5, "dot"},           {"rocket_launch", 0xEB9B, "dot"},
-    {"settings", 0xE8B8, "dot"},         {"smart_display", 0xF06A, "rounded"},
-    {"speed", 0xE9E4, "check"},          {"star", 0xE838, "dot"},
-    {"timer", 0xE425, "circle"},         {"touch_app", 0xE913, "dot"},
-    {"vibration", 0xE62D, "check"},      {"volume_off", 0xE04F, "dot"},
+// The icons the screens name, with code points from the font's own list
+// (fonts-material-design-icons-iconfont, scss/_variables.scss).
+constexpr std::array<IconCatalog::Icon, 22> kIcons{{
+    {"arrow_drop_down", 0xE5C5, "dot"},
+    {"bolt", 0xEA0B, "dot"},
+    {"close", 0xE5CD, "dot"},
+    {"double_arrow", 0xEA50, "bar"},
+    {"emoji_events", 0xEA23, "dot"},
+    {"gps_fixed", 0xE1B3, "circle"},
+    {"local_fire_department", 0xEF55, "dot"},
+    {"mobile_off", 0xE201, "dot"},
+    {"monetization_on", 0xE263, "coin"},
+    {"redeem", 0xE8B1, "rounded"},
+    {"replay", 0xE042, "dot"},
+    {"rocket", 0xEBA5, "dot"},
+    {"rocket_launch", 0xEB9B, "dot"},
+    {"settings", 0xE8B8, "dot"},
+    {"smart_display", 0xF06A, "rounded"},
+    {"speed", 0xE9E4, "check"},
+    {"star", 0xE838, "dot"},
+    {"timer", 0xE425, "circle"},
+    {"touch_app", 0xE913, "dot"},
+    {"vibration", 0xE62D, "check"},
+    {"volume_off", 0xE04F, "dot"},
     {"volume_up", 0xE050, "check"},
 }};
 
