@@ -15,10 +15,11 @@ namespace app {
 // The lights of a frame, in world space.
 struct Lighting {
   platform::Vec3 towardLight{0.35f, 0.85f, -0.4f};  // normalised by the drawer
-  platform::Vec3 lightColor{0.66f, 0.64f, 0.6f};
-  platform::Vec3 skyAmbient{0.4f, 0.42f, 0.48f};
-  platform::Vec3 groundAmbient{0.25f, 0.23f, 0.22f};
-  float rimStrength = 0.35f;
+  // A warm sun and a blue sky's fill: bright on a phone without washing the colours out.
+  platform::Vec3 lightColor{0.74f, 0.71f, 0.64f};
+  platform::Vec3 skyAmbient{0.47f, 0.51f, 0.6f};
+  platform::Vec3 groundAmbient{0.3f, 0.28f, 0.27f};
+  float rimStrength = 0.3f;
 };
 
 // Where a frame is seen from and how far things fade into the sky.
