@@ -178,8 +178,9 @@ void BuildGameScene(World& world, const ProjectileTemplates& projectiles) {
   levels.LevelListType = Main::LevelListTypes::SOFromFolder;
   levels.levelFolderPath = "LevelPrefabs";
   levels.SOFolderPath = std::string(kLevelFolder);
-  // After the last level the set repeats from the fourth: the first three teach.
-  levels.startIndexAfterLoop = 3;
+  // After the last level the last four repeat: each mixes every piece the earlier ones taught,
+  // and their pay follows on from the twelfth instead of dropping back to the first tunnel's.
+  levels.startIndexAfterLoop = 8;
   // The designers' tool counts the layouts and stores the counts with the scene.
   levels.GetLevelCount();
   // The earnings a bonus multiplies start when the run starts, after any shopping.
