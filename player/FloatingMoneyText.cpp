@@ -55,6 +55,7 @@ FloatingMoneyTextLook& TakeText(platform::World& world, platform::ObjectPool* po
           : nullptr;
   return text.AddComponent<FloatingMoneyTextLook>(text.FindComponent<platform::TextLabel>(), image);
 }
+
 }  // namespace
 
 platform::SceneObject* FloatingMoneyText::Show(PlayerControllerSM& player, float amount,
