@@ -86,6 +86,12 @@ void WideTunnel::LoadParameters(std::string_view json) {
 
 void WideTunnel::OnStart() {
   InitializeTunnelItem();
+  // Sparks for a stream of hits, made with the level rather than in its middle: one at most
+  // every kParticleThrottle seconds, each out for kParticleSeconds.
+  platform::ObjectPool* pool = GetWorld().FindService<platform::ObjectPool>();
+  if (pool != nullptr && particle) {
+    pool->WarmUp(particle, static_cast<int>(kParticleSeconds / kParticleThrottle) + 1);
+  }
 }
 
 void WideTunnel::OnFrame() {
