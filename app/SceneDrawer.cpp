@@ -1,6 +1,8 @@
 #include "app/SceneDrawer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "platform/core/World.h"
 #include "platform/render/BlobShadow.h"
@@ -23,25 +25,30 @@ constexpr Color kNoCameraBackground{0.2f, 0.2f, 0.22f, 1.0f};
 
 // A renderer without a material draws white, like a fresh material.
 Color MainColor(const platform::Renderer& renderer) {
-  if (renderer.MaterialCount() == 0 || renderer.SharedMaterial(0) == nullptr) {
-    return Color::White();
-  }
-  return renderer.SharedMaterial(0)->MainColor();
+  return SceneDrawer::SlotColor(renderer, 0).value_or(Color::White());
 }
 
-// Each slot draws the shape again over the ones before it; an empty slot after the first draws
-// nothing, an empty first slot (or none) white.
 template <class AddOne>
 void ForEachSlotColor(const platform::Renderer& renderer, AddOne addOne) {
-  addOne(MainColor(renderer));
-  for (std::size_t slot = 1; slot < renderer.MaterialCount(); ++slot) {
-    if (const auto& material = renderer.SharedMaterial(slot)) {
-      addOne(material->MainColor());
+  const std::size_t slots = std::max<std::size_t>(renderer.MaterialCount(), 1);
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    if (const std::optional<Color> color = SceneDrawer::SlotColor(renderer, slot)) {
+      addOne(*color);
     }
   }
 }
 
 }  // namespace
+
+std::optional<Color> SceneDrawer::SlotColor(const platform::Renderer& renderer, std::size_t slot) {
+  if (slot < renderer.MaterialCount() && renderer.SharedMaterial(slot) != nullptr) {
+    return renderer.SharedMaterial(slot)->MainColor();
+  }
+  if (slot == 0) {
+    return Color::White();
+  }
+  return std::nullopt;
+}
 
 SceneDrawer::SceneDrawer(TextDrawer& text, CanvasDrawer& canvases)
     : text_(text), canvases_(canvases) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "app/CanvasDrawer.h"
@@ -31,6 +33,12 @@ namespace app {
 class SceneDrawer {
  public:
   SceneDrawer(TextDrawer& text, CanvasDrawer& canvases);
+
+  // What a renderer's material slot draws: each slot draws the shape again over the ones before
+  // it in its material's main colour. An empty first slot (or none) draws white, like a fresh
+  // material; an empty later slot, or one past the last, draws nothing.
+  static std::optional<platform::Color> SlotColor(const platform::Renderer& renderer,
+                                                  std::size_t slot);
 
   // Clears to the camera's background first; without a main camera, to a neutral grey.
   void Draw(platform::World& world, PixelSize size, SpriteBatch& batch);
