@@ -129,6 +129,9 @@ MeshDrawer::~MeshDrawer() {
 
 void MeshDrawer::Begin() {
   drawCalls_ = 0;
+  // A frame with nothing to draw must not draw the last frame's runs.
+  opaqueRuns_.clear();
+  seeThroughRuns_.clear();
   for (Batch& batch : batches_) {
     batch.opaque.clear();
     batch.seeThrough.clear();
