@@ -57,6 +57,8 @@ int ScreenshotRun::Run(std::ostream& out) {
         }
         fmt::print(out, "screenshot: {} ({}x{}) after {} frames\n",
                    options_.screenshotFile.string(), image->size.width, image->size.height, frames);
+        fmt::print(out, "drawn: {} draw calls, {} meshes\n", renderer.LastFrame().drawCalls,
+                   renderer.LastFrame().meshes);
       }
     }
     plan.Watch(world, frame);
