@@ -73,6 +73,7 @@ void FlyBelowGate(Ref<SceneObject> piece) {
 
 void CollectableParts::OnStart() {
   position.clear();
+  position.reserve(collectablePartList.size());
   for (const auto& entry : collectablePartList) {
     const SceneObject* piece = entry.Get();
     position.push_back(piece != nullptr ? piece->transform.LocalPosition() : platform::Vec3(0.0f));
