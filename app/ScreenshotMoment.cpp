@@ -144,10 +144,12 @@ std::string ScreenshotMoment::Text() const {
   }
   std::string text(NameOf(subject_));
   if (level_.has_value()) {
-    text += "@" + std::to_string(*level_);
+    text += '@';
+    text += std::to_string(*level_);
   }
   if (delay_ > 0) {
-    text += "+" + std::to_string(delay_);
+    text += '+';
+    text += std::to_string(delay_);
   }
   return text;
 }
