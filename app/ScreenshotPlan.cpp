@@ -26,7 +26,7 @@ ScreenshotPlan::Reading ScreenshotPlan::ReadShot(std::string_view text) {
 
 ScreenshotPlan::ScreenshotPlan(const std::vector<Shot>& shots) {
   for (const Shot& shot : shots) {
-    Planned planned{.shot = shot, .frame = std::nullopt, .taken = false};
+    Planned planned{.shot = shot, .frame = std::nullopt, .taken = false, .left = false};
     if (shot.moment.What() == ScreenshotMoment::Subject::Frame) {
       planned.frame = shot.moment.Frame();
     }
@@ -41,8 +41,12 @@ bool ScreenshotPlan::Wants(int frame) const {
 
 void ScreenshotPlan::Watch(const platform::World& world, int frame) {
   for (Planned& planned : shots_) {
-    if (!planned.frame.has_value() && planned.shot.moment.ShowsNow(world)) {
-      planned.frame = frame + 1 + planned.shot.moment.Delay();
+    const ScreenshotMoment& moment = planned.shot.moment;
+    if (!planned.frame.has_value() && moment.ShowsNow(world)) {
+      planned.frame = frame + 1 + moment.Delay();
+    } else if (planned.taken && planned.frame == frame &&
+               moment.What() != ScreenshotMoment::Subject::Frame && !moment.ShowsNow(world)) {
+      planned.left = true;
     }
   }
 }
@@ -76,6 +80,16 @@ std::string ScreenshotPlan::Missing() const {
     }
   }
   return missing;
+}
+
+std::string ScreenshotPlan::Left() const {
+  std::string left;
+  for (const Planned& planned : shots_) {
+    if (planned.left) {
+      left += (left.empty() ? "" : ", ") + planned.shot.moment.Text();
+    }
+  }
+  return left;
 }
 
 }  // namespace app

@@ -36,7 +36,8 @@ class ScreenshotPlan {
   bool IsEmpty() const { return shots_.empty(); }
   // Before frame `frame` (counted from 1): whether it is to be drawn and kept.
   bool Wants(int frame) const;
-  // After frame `frame`: notes the moments whose subject the game shows for the first time.
+  // After frame `frame`: notes the moments whose subject the game shows for the first time, and
+  // the pictures of this frame whose subject the game no longer shows.
   void Watch(const platform::World& world, int frame);
   // Writes the drawn frame `frame` to each shot of that frame, with a line on `out` for each;
   // false when one could not be written.
@@ -44,12 +45,16 @@ class ScreenshotPlan {
   bool AllTaken() const;
   // The moments still to come, as their texts ("tunnel@8, wheel"); empty when none.
   std::string Missing() const;
+  // The moments pictured after the game had left them ("wheel+300"): so many frames on, the
+  // picture shows something else.
+  std::string Left() const;
 
  private:
   struct Planned {
     Shot shot;
     std::optional<int> frame;  // the frame to draw, once known
     bool taken = false;
+    bool left = false;
   };
   std::vector<Planned> shots_;
 };

@@ -70,6 +70,11 @@ int ScreenshotRun::Run(std::ostream& out) {
               << " frames before that moment came\n";
     return 1;
   }
+  if (const std::string left = plan.Left(); !left.empty()) {
+    std::cerr << "korvane: the picture of " << left
+              << " was drawn after the game had left that moment; take it fewer frames on\n";
+    return 1;
+  }
   return written ? finished : 1;
 }
 

@@ -133,6 +133,11 @@ int WindowRun::Run(std::ostream& err) {
         << " frames before that moment came\n";
     return 1;
   }
+  if (const std::string left = plan.Left(); !left.empty()) {
+    err << "korvane: the picture of " << left
+        << " was drawn after the game had left that moment; take it fewer frames on\n";
+    return 1;
+  }
   return written ? finished : 1;
 }
 

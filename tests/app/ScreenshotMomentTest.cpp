@@ -88,7 +88,7 @@ bool IsPicture(const std::filesystem::path& file) {
 }
 
 // A recorded level, pictured at its phases: the pre-game screen, the success panel and a frame.
-TEST(ScreenshotMomentTest, AReplayIsPicturedAtItsPhasesAndAMomentThatNeverComesFailsTheRun) {
+TEST(ScreenshotMomentTest, AReplayIsPicturedAtItsPhasesAndAMomentMissedOrLeftFailsTheRun) {
   const std::filesystem::path folder = FreshFolder("moments");
   const std::filesystem::path run = folder / "run.json";
   const ProgramRun recorded =
@@ -115,6 +115,13 @@ TEST(ScreenshotMomentTest, AReplayIsPicturedAtItsPhasesAndAMomentThatNeverComesF
   EXPECT_EQ(missed.exitCode, 1) << missed.output;
   EXPECT_THAT(missed.output, HasSubstr("korvane: no picture of shop@3"));
   EXPECT_FALSE(std::filesystem::exists(folder / "late.png"));
+
+  // The success panel is gone well before 300 frames: the bot has claimed the wheel.
+  const ProgramRun left = ProgramRun::Start(replay + " --screenshot-at " +
+                                            Quoted("wheel+300:" + (folder / "gone.png").string()));
+  EXPECT_EQ(left.exitCode, 1) << left.output;
+  EXPECT_THAT(left.output, HasSubstr("korvane: the picture of wheel+300 was drawn after the game "
+                                     "had left that moment"));
 }
 
 }  // namespace
