@@ -36,14 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"PointWithoutDigits", "x1.y", 1.0f}, NameCase{"TwoPoints", "x1.2.3", 1.2f},
         NameCase{"CommaIsNoDecimal", "x1,5", 1.0f}, NameCase{"NoNumber", "jackpot", std::nullopt},
         NameCase{"Empty", "", std::nullopt},
-        NameCase{"BeyondTheFloatRange", "x" + std::string(50, '9'), kMaxFloat},
-        NameCase{"BeyondTheFloatRangeBelow", "x-" + std::string(50, '9'), -kMaxFloat},
-        NameCase{"TooSmallForAFloat", "x0." + std::string(60, '0') + "1", 0.0f},
+        NameCase{"BeyondTheFloatRange", std::string("x").append(50, '9'), kMaxFloat},
+        NameCase{"BeyondTheFloatRangeBelow", std::string("x-").append(50, '9'), -kMaxFloat},
+        NameCase{"TooSmallForAFloat", std::string("x0.").append(60, '0').append("1"), 0.0f},
         NameCase{"SignBeforeASign", "x+-3", -3.0f}, NameCase{"SignWithoutDigits", "x-y5", 5.0f},
         NameCase{"SignBeforeAPoint", "x-.5", -0.5f},
         // Read in one pass, so no length of name runs out of stack.
-        NameCase{"MillionDigits", "x" + std::string(1'000'000, '1'), kMaxFloat},
-        NameCase{"MillionDigitsAfterAPoint", "x0." + std::string(1'000'000, '5'), 0.5555556f}),
+        NameCase{"MillionDigits", std::string("x").append(1'000'000, '1'), kMaxFloat},
+        NameCase{"MillionDigitsAfterAPoint", std::string("x0.").append(1'000'000, '5'),
+                 0.5555556f}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
 // A pointer over one of two segments, moved from one to the other.
