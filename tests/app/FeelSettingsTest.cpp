@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "MotorBackend.h"
 #include "app/AudioMixer.h"
-#include "app/Backend.h"
 #include "app/GameSession.h"
 #include "app/SoundBank.h"
 #include "economy/FinishCapsule.h"
@@ -36,26 +36,6 @@ namespace app {
 namespace {
 
 using Korvane::Main::CORE;
-
-// No window and no sound device; it counts the pulses handed to its rumble motor.
-class RumbleCounter final : public Backend {
- public:
-  std::string Description() const override { return "rumble counter"; }
-  bool PumpEvents(BackendListener& /*listener*/) override { return true; }
-  bool HasGpu() const override { return false; }
-  PixelSize DrawableSize() const override { return {}; }
-  PixelSize WindowSize() const override { return {}; }
-  void BeginDrawing() override {}
-  void Present() override {}
-  void SetVsync(bool /*on*/) override {}
-  void StartAudio(AudioMixer& /*mixer*/) override {}
-  bool Rumble(float amplitude, float /*seconds*/) override {
-    pulses += amplitude > 0.0f ? 1 : 0;
-    return true;
-  }
-
-  int pulses = 0;
-};
 
 // The program's game with its mixer and sound bank, on a fresh data folder holding `saved`.
 class FeelSession {
@@ -101,7 +81,7 @@ class FeelSession {
 
   const SoundBank sounds;
   AudioMixer mixer;
-  RumbleCounter backend;
+  testing::MotorBackend backend;
 
  private:
   static inline int sessions_ = 0;

@@ -3,33 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/Backend.h"
+#include "MotorBackend.h"
 #include "app/RumbleHaptics.h"
 #include "platform/testing/TestWorld.h"
 
 namespace app {
 namespace {
-
-// No window and no sound; a rumble motor that is there or not.
-class MotorBackend final : public Backend {
- public:
-  std::string Description() const override { return "motor"; }
-  bool PumpEvents(BackendListener& /*listener*/) override { return true; }
-  bool HasGpu() const override { return false; }
-  PixelSize DrawableSize() const override { return {}; }
-  PixelSize WindowSize() const override { return {}; }
-  void BeginDrawing() override {}
-  void Present() override {}
-  void SetVsync(bool /*on*/) override {}
-  void StartAudio(AudioMixer& /*mixer*/) override {}
-  bool Rumble(float /*amplitude*/, float /*seconds*/) override {
-    ++asked;
-    return plugged;
-  }
-
-  bool plugged = false;
-  int asked = 0;
-};
 
 TEST(RumbleHapticsTest, HandsEveryPulseOnAndTellsOnceEachTimeTheControllerGoesMissing) {
   platform::testing::TestWorld world;
@@ -38,7 +17,7 @@ TEST(RumbleHapticsTest, HandsEveryPulseOnAndTellsOnceEachTimeTheControllerGoesMi
   world.Log().AddSink([&told](platform::LogLevel, std::string_view text) {
     told += text.find("no controller") != std::string_view::npos ? 1 : 0;
   });
-  MotorBackend motor;
+  testing::MotorBackend motor;
   RumbleHaptics haptics(motor);
   const platform::HapticPulse pulse{0.5f, 0.05f};
   for (const bool plugged : {false, false, false, true, true, false, false}) {
