@@ -27,9 +27,8 @@ class Bot final : public LevelBot {
   // and seconds per sweep.
   static constexpr float kSteerAmplitude = 400.0f;
   static constexpr float kSteerPeriod = 4.0f;
-  // From this far before the finish area the sweep holds a lane, moving the finger at most
-  // this many pixels a frame to get there.
-  static constexpr float kFinishApproach = 20.0f;
+  // Before the finish area the sweep holds a lane, moving the finger at most this many pixels
+  // a frame to get there.
   static constexpr float kMostPixelsPerFrame = 40.0f;
   // From this far before a wide tunnel's mouth the sweep steers to its middle.
   static constexpr float kTunnelApproach = 10.0f;

@@ -24,6 +24,10 @@ class LevelBot : public FrameBot {
   int LevelsFinished() const final { return levelsFinished_; }
 
  protected:
+  // From this far before the finish area a bot holds a lane, as a player lines up for the
+  // capsules.
+  static constexpr float kFinishApproach = 20.0f;
+
   LevelBot(platform::World& world, platform::ScriptedInputBackend& input, std::ostream* report);
 
   // A new level is on screen (the wait before shopping is already chosen).

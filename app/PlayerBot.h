@@ -26,8 +26,6 @@ class PlayerBot final : public LevelBot {
  public:
   // At 60 Hz, about the track's width in a third of a second: a quick thumb, not a teleport.
   static constexpr float kMostPixelsPerFrame = 6.0f;
-  // From this far before the finish area it holds a column.
-  static constexpr float kFinishApproach = 20.0f;
 
   PlayerBot(platform::World& world, platform::ScriptedInputBackend& input, std::uint64_t seed,
             std::ostream* report);
