@@ -257,8 +257,9 @@ struct Templates {
 
 // --- the tunnel
 
-// The program draws a renderer's first slot only, so a piece's conveyor slot lives on a renderer
-// of its own that is not drawn: a quad across the axis, flat along z, inside the tube's bounds.
+// A piece's conveyor slot is a material the tunnel's rule reads, not a surface to see: it lives
+// on a switched-off renderer of its own, a quad across the axis, flat along z, inside the tube's
+// bounds.
 void AddConveyorSlot(SceneObject& piece, const MaterialRef& wall, const Palette& p) {
   auto& conveyor = piece.AddComponent<platform::MeshRenderer>(MeshKind::Quad);
   conveyor.SetSharedMaterials({wall, p.conveyor});
