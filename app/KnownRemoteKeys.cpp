@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/JoystickTryout.h"
 #include "main/RemoteKeys.h"
 #include "platform/core/Log.h"
 
@@ -15,6 +16,8 @@ KnownRemoteKeys KnownRemoteKeys::Read(const std::filesystem::path& defaultsFile)
   KnownRemoteKeys known;
   known.keys_.insert(Korvane::Main::RemoteKeys::kAll.begin(),
                      Korvane::Main::RemoteKeys::kAll.end());
+  // The program's own value for trying the on-screen stick, which the game never reads.
+  known.keys_.emplace(JoystickTryout::kRemoteKey);
   std::ifstream input(defaultsFile, std::ios::binary);
   const nlohmann::json document = nlohmann::json::parse(input, nullptr, false);
   if (document.is_object()) {
