@@ -160,7 +160,8 @@ TEST(ProgramTest, TheSummaryCountsStartUpWarnings) {
   const Case cases[] = {
       {"KnownRemoteKey", "--remote Debugger=false", nullptr, nullptr, "0 warnings, 0 errors"},
       {"UnknownRemoteKey", "--remote Debuger=true", nullptr,
-       "the game knows no remote-config key \"Debuger\" (known: Debugger, ", "1 warning, 0 errors"},
+       "the game knows no remote-config key \"Debuger\" (known: DebugJoystick, Debugger, ",
+       "1 warning, 0 errors"},
       {"DamagedUserRemoteFile", "", "{\"Debugger\": ", "is ignored: it is not valid JSON",
        "1 warning, 0 errors"},
   };
