@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
 
 #include "app/ReloadNotice.h"
 #include "content/LevelPieces.h"
@@ -52,21 +50,7 @@ std::string ProblemOf(const std::filesystem::path& file, std::string& text, std:
 }  // namespace
 
 std::optional<int> LevelReloader::FileNumber(const std::filesystem::path& file) {
-  const std::string name = file.filename().string();
-  constexpr std::string_view kPrefix = "Level ";
-  constexpr std::string_view kSuffix = ".json";
-  if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
-      !name.ends_with(kSuffix)) {
-    return std::nullopt;
-  }
-  const char* first = name.data() + kPrefix.size();
-  const char* last = name.data() + name.size() - kSuffix.size();
-  int number = 0;
-  const auto parsed = std::from_chars(first, last, number);
-  if (parsed.ec != std::errc() || parsed.ptr != last || number < 1) {
-    return std::nullopt;
-  }
-  return number;
+  return Korvane::Tools::LevelEditor::LevelFileNumber(file);
 }
 
 std::optional<int> LevelReloader::FileOnScreen(const platform::World& world) {

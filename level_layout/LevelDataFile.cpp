@@ -61,25 +61,6 @@ bool ReadPiece(const Json& json, const platform::ResourceStore& resources, Level
   return true;
 }
 
-// The N of "Level N.json", when the name has that form.
-std::optional<int> LevelFileNumber(const std::filesystem::path& file) {
-  const std::string name = file.filename().string();
-  constexpr std::string_view kPrefix = "Level ";
-  constexpr std::string_view kSuffix = ".json";
-  if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
-      !name.ends_with(kSuffix)) {
-    return std::nullopt;
-  }
-  const char* first = name.data() + kPrefix.size();
-  const char* last = name.data() + name.size() - kSuffix.size();
-  int number = 0;
-  const auto parsed = std::from_chars(first, last, number);
-  if (parsed.ec != std::errc() || parsed.ptr != last || number < 1) {
-    return std::nullopt;
-  }
-  return number;
-}
-
 std::shared_ptr<LevelData> BuildLayout(const platform::JsonReading& reading,
                                        const platform::ResourceStore& resources,
                                        std::string_view source) {
@@ -148,6 +129,24 @@ int AddLevelFolder(platform::ResourceStore& resources, const std::filesystem::pa
                   ReadLevelDataFile(file, resources));
   }
   return static_cast<int>(files.size());
+}
+
+std::optional<int> LevelFileNumber(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  constexpr std::string_view kPrefix = "Level ";
+  constexpr std::string_view kSuffix = ".json";
+  if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) ||
+      !name.ends_with(kSuffix)) {
+    return std::nullopt;
+  }
+  const char* first = name.data() + kPrefix.size();
+  const char* last = name.data() + name.size() - kSuffix.size();
+  int number = 0;
+  const auto parsed = std::from_chars(first, last, number);
+  if (parsed.ec != std::errc() || parsed.ptr != last || number < 1) {
+    return std::nullopt;
+  }
+  return number;
 }
 
 }  // namespace Korvane::Tools::LevelEditor

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "level_layout/LevelData.h"
@@ -22,6 +23,9 @@ std::shared_ptr<LevelData> ReadLevelData(std::string_view text,
                                          std::string_view source);
 std::shared_ptr<LevelData> ReadLevelDataFile(const std::filesystem::path& file,
                                              const platform::ResourceStore& resources);
+
+// N of "Level N.json" (a whole number from 1), when the file's name has that form.
+std::optional<int> LevelFileNumber(const std::filesystem::path& file);
 
 // Registers every "Level N.json" of `folder` (N from 1: the number the HUD shows) as the
 // resource "`resourceFolder`/Level {N − 1}", the zero-based index the level manager asks for.
