@@ -14,10 +14,7 @@
 #include <variant>
 
 #include "ScratchFolder.h"
-#include "app/Bot.h"
-#include "app/GameSession.h"
-#include "app/HeadlessBackend.h"
-#include "app/ProgramOptions.h"
+#include "SteeredGame.h"
 #include "economy/FinishSlotMultiplier.h"
 #include "economy/UpgradeButton.h"
 #include "foundation/CORE.h"
@@ -259,28 +256,12 @@ TEST_P(BadData, GivesTheSafeFallbackAndKeepsTheRestOfTheSave) {
                                          : std::string(bad.literal));
   }
 
-  ProgramOptions options;
-  options.mode = ProgramOptions::Mode::Headless;
-  options.dataFolder = folder;
-  options.assetsFolder = KORVANE_ASSETS_DIR;
-  HeadlessBackend backend;
   std::string reading;
   std::map<std::string, std::string> storedAtStart;
   {
-    GameSession session(
-        options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
-    platform::World& world = session.World();
-    world.Log().SetEcho(false);
-    Bot bot(world, *session.Input(), ProgramOptions::Steer::Sine, nullptr);
-    const auto frame = [&] {
-      bot.BeforeFrame();
-      session.RunFrame(1.0f / 60.0f);
-      bot.AfterFrame();
-    };
-    for (int i = 0; i < 10 && !(CORE::LEVELMANAGER && CORE::LEVELMANAGER->HasStarted()); ++i) {
-      frame();
-    }
-    ASSERT_TRUE(CORE::LEVELMANAGER && CORE::LEVELMANAGER->HasStarted());
+    testing::SteeredGame game(folder);
+    platform::World& world = game.World();
+    ASSERT_TRUE(game.StartLevel());
     if (bad.source == Source::GameWrite) {
       world.FindService<platform::PreferenceStore>()->SetFloat(
           bad.key, std::numeric_limits<float>::quiet_NaN());
@@ -289,7 +270,7 @@ TEST_P(BadData, GivesTheSafeFallbackAndKeepsTheRestOfTheSave) {
 
     // The bot shops (the money buys nothing) and starts the run; the save is read as it stands.
     for (int i = 0; i < 600 && CORE::DATA->GameState() == GameStates::PreGame; ++i) {
-      frame();
+      game.Frame();
     }
     const GameStates running = CORE::DATA->GameState();
     ASSERT_TRUE(running == GameStates::Tutorial || running == GameStates::OnGame);
@@ -299,7 +280,7 @@ TEST_P(BadData, GivesTheSafeFallbackAndKeepsTheRestOfTheSave) {
     }
     // Five seconds of the run on whatever the game made of the value.
     for (int i = 0; i < 300; ++i) {
-      frame();
+      game.Frame();
     }
     EXPECT_EQ(world.Log().Count(platform::LogLevel::Error), 0u) << "errors logged";
     if (*bad.warning != '\0') {

@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "ScratchFolder.h"
-#include "app/Bot.h"
-#include "app/GameSession.h"
-#include "app/HeadlessBackend.h"
-#include "app/ProgramOptions.h"
+#include "SteeredGame.h"
 #include "foundation/CORE.h"
 #include "main/GameData.h"
 #include "main/LevelManager.h"
@@ -112,33 +109,17 @@ class WatchedStore final : public platform::PreferenceStore {
 // until the last is written, then all of them.
 TEST(WonLevel, ItsSavesReachTheFileTogether) {
   const std::filesystem::path folder = testing::ScratchFolder("WonLevel");
-  ProgramOptions options;
-  options.mode = ProgramOptions::Mode::Headless;
-  options.dataFolder = folder;
-  options.assetsFolder = KORVANE_ASSETS_DIR;
-  HeadlessBackend backend;
-  GameSession session(
-      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
-  platform::World& world = session.World();
-  world.Log().SetEcho(false);
-  Bot bot(world, *session.Input(), ProgramOptions::Steer::Sine, nullptr);
-  const auto frame = [&] {
-    bot.BeforeFrame();
-    session.RunFrame(1.0f / 60.0f);
-    bot.AfterFrame();
-  };
+  testing::SteeredGame game(folder);
   using Korvane::Main::CORE;
-  for (int i = 0; i < 10 && !(CORE::LEVELMANAGER && CORE::LEVELMANAGER->HasStarted()); ++i) {
-    frame();
-  }
-  ASSERT_TRUE(CORE::LEVELMANAGER && CORE::LEVELMANAGER->HasStarted());
+  platform::World& world = game.World();
+  ASSERT_TRUE(game.StartLevel());
   auto store = std::make_shared<WatchedStore>(folder, world);
   world.SetService<platform::PreferenceStore>(store);
 
   Committed before;
   for (int i = 0; i < 10'000 && CORE::DATA->GameState() != Korvane::Main::GameStates::Win; ++i) {
     before = store->Other().Read();
-    frame();
+    game.Frame();
   }
   ASSERT_EQ(CORE::DATA->GameState(), Korvane::Main::GameStates::Win);
   const Committed after = store->Other().Read();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/Bot.h"
+#include "app/GameSession.h"
+#include "app/HeadlessBackend.h"
+#include "app/ProgramOptions.h"
+#include "platform/core/World.h"
+
+namespace app::testing {
+
+// The headless program's game on `dataFolder`, with the shipped levels and a bot sweeping from
+// side to side: what a player's run does to the save, frame by frame, in this process.
+class SteeredGame {
+ public:
+  explicit SteeredGame(const std::filesystem::path& dataFolder);
+
+  platform::World& World() { return session_.World(); }
+  // One frame at 60 Hz, with the bot's input before it and its look after.
+  void Frame();
+  // Frames until the level manager has started the first level (a few at most); whether it has.
+  bool StartLevel();
+
+ private:
+  ProgramOptions options_;
+  HeadlessBackend backend_;
+  GameSession session_;
+  Bot bot_;
+};
+
+}  // namespace app::testing
