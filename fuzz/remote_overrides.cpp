@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/KnownRemoteKeys.h"
+#include "app/cli/CommandLine.h"
+#include "app/session/KnownRemoteKeys.h"
 #include "fuzz/support/FuzzBytes.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "platform/services/LayeredRemoteConfig.h"

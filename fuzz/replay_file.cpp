@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/ContentHash.h"
-#include "app/ProgramVersion.h"
-#include "app/ReplayFile.h"
+#include "app/common/ProgramVersion.h"
+#include "app/replays/ContentHash.h"
+#include "app/replays/ReplayFile.h"
 #include "fuzz/support/FuzzBytes.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/ScratchFolder.h"

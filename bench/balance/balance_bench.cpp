@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/BalanceJob.h"
-#include "app/BalancePlayer.h"
-#include "app/BalanceReport.h"
-#include "app/ProgramOptions.h"
+#include "app/balance/BalanceJob.h"
+#include "app/balance/BalancePlayer.h"
+#include "app/balance/BalanceReport.h"
+#include "app/cli/ProgramOptions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "bench/game/HeadlessGame.h"
 
-#include "app/RumbleHaptics.h"
-#include "app/ScreenSpace.h"
+#include "app/backends/RumbleHaptics.h"
+#include "app/backends/ScreenSpace.h"
 #include "content/Game.h"
 #include "main/PreferenceKeys.h"
 #include "platform/render/CameraDirector.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/HeadlessBackend.h"
+#include "app/backends/HeadlessBackend.h"
 #include "platform/core/World.h"
 #include "platform/input/ScriptedInputBackend.h"
 

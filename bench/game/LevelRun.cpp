@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/PlayerBot.h"
+#include "app/bots/PlayerBot.h"
 #include "bench/game/HeadlessGame.h"
 #include "bench/support/AllocationCounter.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/BalanceReport.h"
+#include "app/balance/BalanceReport.h"
 #include "bench/game/HeadlessGame.h"
 #include "bench/game/LevelRun.h"
 #include "bench/support/AllocationCounter.h"

@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "app/BalanceReport.h"
-#include "app/DrawSystem.h"
-#include "app/GameSession.h"
-#include "app/Gl.h"
-#include "app/OffscreenBackend.h"
-#include "app/Renderer.h"
-#include "app/ScreenshotRun.h"
+#include "app/backends/OffscreenBackend.h"
+#include "app/balance/BalanceReport.h"
+#include "app/gpu/FrameRenderer.h"
+#include "app/gpu/Gl.h"
+#include "app/runs/DrawSystem.h"
+#include "app/runs/ScreenshotRun.h"
+#include "app/session/GameSession.h"
 #include "bench/support/AllocationCounter.h"
 #include "main/PreferenceKeys.h"
 #include "platform/render/MeshRenderer.h"
@@ -43,7 +43,7 @@ std::filesystem::path FreshFolder(int level) {
 struct OffscreenGame {
   std::unique_ptr<app::OffscreenBackend> backend =
       app::OffscreenBackend::Open(app::ScreenshotRun::kSize);
-  std::unique_ptr<app::Renderer> renderer;
+  std::unique_ptr<app::FrameRenderer> renderer;
   std::unique_ptr<app::GameSession> session;
   app::DrawSystem* draw = nullptr;
 
@@ -51,7 +51,7 @@ struct OffscreenGame {
     if (backend == nullptr) {
       return;
     }
-    renderer = std::make_unique<app::Renderer>();
+    renderer = std::make_unique<app::FrameRenderer>();
     app::ProgramOptions options;
     options.assetsFolder = KORVANE_ASSETS_DIR;
     options.dataFolder = FreshFolder(level);

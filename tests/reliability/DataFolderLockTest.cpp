@@ -7,7 +7,7 @@
 
 #include "ProgramProcess.h"
 #include "ScratchFolder.h"
-#include "app/DataFolderLock.h"
+#include "app/reliability/DataFolderLock.h"
 
 namespace app {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/Bot.h"
-#include "app/GameSession.h"
-#include "app/HeadlessBackend.h"
-#include "app/ProgramOptions.h"
+#include "app/backends/HeadlessBackend.h"
+#include "app/bots/PatternBot.h"
+#include "app/cli/ProgramOptions.h"
+#include "app/session/GameSession.h"
 #include "platform/core/World.h"
 
 namespace app::testing {
@@ -26,7 +26,7 @@ class SteeredGame {
   ProgramOptions options_;
   HeadlessBackend backend_;
   GameSession session_;
-  Bot bot_;
+  PatternBot bot_;
 };
 
 }  // namespace app::testing

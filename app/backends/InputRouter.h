@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/backends/BackendListener.h"
+#include "app/backends/ScreenSpace.h"
+#include "platform/input/ScriptedInputBackend.h"
+
+namespace app {
+
+class DebugOverlay;
+
+// Hands the window's events on: pointer and touches to the game's input (on its screen), the
+// pointer to the console first while it is over it, and the program's keys to `onKey`.
+class InputRouter final : public BackendListener {
+ public:
+  InputRouter(std::shared_ptr<platform::ScriptedInputBackend> input, const ScreenSpace& screen,
+              std::function<void(ProgramKey)> onKey);
+
+  // The console, once there is one; null for none.
+  void SetOverlay(DebugOverlay* overlay) { overlay_ = overlay; }
+
+  void PointerMoved(platform::Vec2 position) override;
+  void PointerButton(int button, bool down, platform::Vec2 position) override;
+  void Scrolled(float amount) override;
+  void TouchBegan(std::int64_t finger, platform::Vec2 position) override;
+  void TouchMoved(std::int64_t finger, platform::Vec2 position) override;
+  void TouchEnded(std::int64_t finger, platform::Vec2 position) override;
+  void KeyPressed(ProgramKey key) override;
+
+ private:
+  std::shared_ptr<platform::ScriptedInputBackend> input_;
+  const ScreenSpace& screen_;
+  std::function<void(ProgramKey)> onKey_;
+  DebugOverlay* overlay_ = nullptr;
+  // Buttons whose press the game saw, so it sees their release too.
+  std::array<bool, 3> gameHolds_{};
+};
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "app/cli/ProgramOptions.h"
+#include "app/common/PixelSize.h"
+
+namespace app {
+
+// --screenshot FILE: the game offscreen (no display needed) at fixed 60 Hz steps, played by the
+// same bot as --headless; the last frame is drawn and written as a PNG.
+class ScreenshotRun {
+ public:
+  static constexpr PixelSize kSize{540, 960};
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+
+  explicit ScreenshotRun(const ProgramOptions& options) : options_(options) {}
+  // The exit code: 0 once the file is written.
+  int Run(std::ostream& out);
+
+ private:
+  const ProgramOptions& options_;
+};
+
+}  // namespace app

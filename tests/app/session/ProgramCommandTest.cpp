@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/backends/HeadlessBackend.h"
+#include "app/common/ProgramCommand.h"
+#include "app/session/GameSession.h"
+#include "foundation/CORE.h"
+#include "main/LevelManager.h"
+#include "tests/app/support/ProgramRun.h"
+
+namespace app {
+namespace {
+
+using Korvane::Main::CORE;
+using ::testing::HasSubstr;
+
+struct Reading {
+  const char* name;
+  const char* text;
+  // The command's own text when it is read; empty when it is refused.
+  const char* reads;
+  const char* refusal;
+};
+
+class ProgramCommandReadingTest : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(ProgramCommandReadingTest, ReadsItsTextOrSaysWhyNot) {
+  const ProgramCommand::Parsed parsed = ProgramCommand::Parse(GetParam().text);
+  if (std::string_view(GetParam().reads).empty()) {
+    EXPECT_FALSE(parsed.command.has_value());
+    EXPECT_THAT(parsed.problem, HasSubstr(GetParam().refusal));
+    return;
+  }
+  ASSERT_TRUE(parsed.command.has_value()) << parsed.problem;
+  EXPECT_EQ(parsed.command->Text(), GetParam().reads);
+  EXPECT_EQ(ProgramCommand::Parse(parsed.command->Text()).command, parsed.command);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ProgramCommandReadingTest,
+    ::testing::Values(Reading{"Level", "level 3", "level 3", ""},
+                      Reading{"LevelWithSpaces", "  level   12 ", "level 12", ""},
+                      Reading{"Reload", "reload", "reload", ""},
+                      Reading{"Restart", "restart", "restart", ""},
+                      Reading{"Settings", "settings", "settings", ""},
+                      Reading{"TimeScale", "timescale 0.1", "timescale 0.1", ""},
+                      Reading{"TimeScaleStopped", "timescale 0", "timescale 0", ""},
+                      Reading{"LevelZero", "level 0", "", "out of range"},
+                      Reading{"LevelPastAnInt", "level 2147483648", "", "out of range"},
+                      Reading{"LevelOfNoNumber", "level two", "", "not a number"},
+                      Reading{"LevelWithoutNumber", "level", "", "the commands are"},
+                      Reading{"NegativeTimeScale", "timescale -1", "", "from 0 to 100"},
+                      Reading{"EndlessTimeScale", "timescale inf", "", "from 0 to 100"},
+                      Reading{"UnknownWord", "fly", "", "'fly' is no command"},
+                      Reading{"Nothing", "   ", "", "no command"}),
+    [](const ::testing::TestParamInfo<Reading>& info) { return info.param.name; });
+
+// A command given to the running game and what the game shows two frames later.
+struct Effect {
+  const char* name;
+  ProgramCommand command;
+  std::function<void(GameSession&, const platform::Ref<Korvane::Main::LevelManager>&)> check;
+};
+
+class ProgramCommandEffectTest : public ::testing::TestWithParam<Effect> {};
+
+TEST_P(ProgramCommandEffectTest, TakesEffectBeforeTheNextFrame) {
+  ProgramOptions options;
+  options.assetsFolder = KORVANE_ASSETS_DIR;
+  options.dataFolder = testing::FreshFolder(std::string("command-") + GetParam().name);
+  HeadlessBackend backend;
+  GameSession session(
+      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  for (int i = 0; i < 10; ++i) {
+    session.RunFrame(1.0f / 60.0f);
+  }
+  const platform::Ref<Korvane::Main::LevelManager> before = CORE::LEVELMANAGER.Get();
+  ASSERT_TRUE(before.IsAlive());
+  session.Command(GetParam().command);
+  session.RunFrame(1.0f / 60.0f);
+  session.RunFrame(1.0f / 60.0f);
+  GetParam().check(session, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ProgramCommandEffectTest,
+    ::testing::Values(
+        Effect{"JumpsToALevel", ProgramCommand::Level(3),
+               [](GameSession&, const platform::Ref<Korvane::Main::LevelManager>& before) {
+                 EXPECT_FALSE(before.IsAlive());
+                 ASSERT_NE(CORE::LEVELMANAGER.Get(), nullptr);
+                 EXPECT_EQ(CORE::LEVELMANAGER->currentLevel, 2);
+               }},
+        Effect{"RestartsTheLevel", ProgramCommand::Restart(),
+               [](GameSession&, const platform::Ref<Korvane::Main::LevelManager>& before) {
+                 EXPECT_FALSE(before.IsAlive());
+                 ASSERT_NE(CORE::LEVELMANAGER.Get(), nullptr);
+                 EXPECT_EQ(CORE::LEVELMANAGER->currentLevel, 0);
+               }},
+        Effect{"ReloadsTheLevelFromItsFile", ProgramCommand::Reload(),
+               [](GameSession& session, const platform::Ref<Korvane::Main::LevelManager>& before) {
+                 EXPECT_FALSE(before.IsAlive());
+                 EXPECT_TRUE(session.World().Log().Contains(platform::LogLevel::Info,
+                                                            "Level 1.json reloaded"));
+               }},
+        Effect{"SlowsTime", ProgramCommand::TimeScale(0.25f),
+               [](GameSession& session, const platform::Ref<Korvane::Main::LevelManager>& before) {
+                 EXPECT_TRUE(before.IsAlive());
+                 EXPECT_FLOAT_EQ(session.World().Time().timeScale, 0.25f);
+                 EXPECT_FLOAT_EQ(session.World().Time().frameTime, 0.25f / 60.0f);
+               }}),
+    [](const ::testing::TestParamInfo<Effect>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace app
