@@ -8,16 +8,6 @@ function(korvane_module name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# korvane_game_module(NAME folder DEPS ...): a gameplay subsystem. It links the other gameplay
-# subsystems as well as its own DEPS: they depend on each other in a cycle, which CMake resolves
-# for static libraries.
-function(korvane_game_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  set(others ${KORVANE_GAME_MODULES})
-  list(REMOVE_ITEM others ${name})
-  korvane_module(${name} DEPS ${others} ${ARG_DEPS})
-endfunction()
-
 # korvane_test(NAME DEPS ...): one GoogleTest program of every .cpp in the folder. Test names
 # come from the tests themselves (a table's cases name themselves), without parameter dumps.
 function(korvane_test name)

@@ -7,12 +7,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "combat/ShotTarget.h"
 #include "combat/WeaponController.h"
-#include "economy/FinishCapsule.h"
 #include "foundation/TransformPlus.h"
-#include "level_objects/CollectableParts.h"
-#include "level_objects/NarrowTunnel.h"
-#include "level_objects/WideTunnel.h"
 #include "main/FXManager.h"
 #include "main/Registered.h"
 #include "main/RequiredService.h"
@@ -172,10 +169,7 @@ void ProjectileController::OnTriggerBegin(platform::Collider& other) {
   if (HitCircleDoor(hit)) {
     return;
   }
-  if (HitCollectable(hit)) {
-    return;
-  }
-  HitFinishCapsule(hit);
+  HitScoringTarget(hit);
 }
 
 void ProjectileController::OnTriggerStay(platform::Collider& other) {
@@ -186,12 +180,8 @@ bool ProjectileController::HitTunnel(platform::SceneObject& other) {
   if (!other.CompareTag("Tunnel") || !PlayerIsRunning()) {
     return false;
   }
-  if (NarrowTunnel* tunnel = other.FindComponentInAncestors<NarrowTunnel>()) {
-    tunnel->HitContanct();
-    Main::PlayFeedback("Soft");
-  }
-  if (WideTunnel* tunnel = other.FindComponentInAncestors<WideTunnel>()) {
-    tunnel->HitContanct(HitDamage());
+  if (TunnelShotTarget* tunnel = other.FindComponentInAncestors<TunnelShotTarget>()) {
+    tunnel->TakeShot(*this);
     Main::PlayFeedback("Soft");
   }
   DestroyProjectile();
@@ -206,26 +196,16 @@ bool ProjectileController::HitCircleDoor(platform::SceneObject& other) {
   return true;
 }
 
-template <class Target, class Score>
-bool ProjectileController::ScoreOn(platform::SceneObject& other, Score score) {
-  Target* target = other.FindComponent<Target>();
+bool ProjectileController::HitScoringTarget(platform::SceneObject& other) {
+  ScoringShotTarget* target = other.FindComponent<ScoringShotTarget>();
   if (target == nullptr || !Owner().CompareTag(kLiveTag)) {
     return false;
   }
   Owner().tag = kSpentTag;
   DestroyProjectile();
-  score(*target);
+  target->TakeShot(*this);
   Main::PlayFeedback("Soft");
   return true;
-}
-
-bool ProjectileController::HitCollectable(platform::SceneObject& other) {
-  return ScoreOn<CollectableParts>(other, [](CollectableParts& stack) { stack.HitPart(); });
-}
-
-bool ProjectileController::HitFinishCapsule(platform::SceneObject& other) {
-  return ScoreOn<FinishCapsule>(other,
-                                [this](FinishCapsule& capsule) { capsule.HpReduce(HitDamage()); });
 }
 
 float ProjectileController::HitDamage() const {

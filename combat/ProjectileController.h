@@ -17,8 +17,8 @@ namespace Korvane {
 // A pooled shot. Set up by the weapon right after its spawn, it flies straight ahead (world +z)
 // for `moveRange` seconds and goes back to the pool, unless a hit ends its flight first: it
 // feeds tunnels while the runner runs, knocks ring pieces off tunnel collectables and damages
-// finish capsules. A shot of the runner's circle template also grows a stack of ring pieces,
-// one per point of damage, with its collider fitted around them.
+// finish capsules (each a shot target, see ShotTarget.h). A shot of the runner's circle template
+// also grows a stack of ring pieces, one per point of damage, with its collider fitted around them.
 //
 // A hit destroys the shot for the game's rules: from the end of that frame it is out of play
 // for good. It is recycled through its pool rather than freed, so steady fire allocates
@@ -72,17 +72,17 @@ class ProjectileController : public platform::Component {
   void OnTriggerStay(platform::Collider& other) override;
   void OnLateFrame() override;
 
+  // The damage a hit does: the runner's power + 1.
+  float HitDamage() const;
+
  private:
   // The hit rules, in the order they are tried; each says whether it applied.
   bool HitTunnel(platform::SceneObject& other);
   bool HitCircleDoor(platform::SceneObject& other);
-  bool HitCollectable(platform::SceneObject& other);
-  bool HitFinishCapsule(platform::SceneObject& other);
-  // A score on a target found on `other` itself, once per shot: the tag turns "Untagged", the
-  // shot is destroyed, `score` runs and "Soft" plays.
-  template <class Target, class Score>
-  bool ScoreOn(platform::SceneObject& other, Score score);
-  float HitDamage() const;
+  // A score on a target found on `other` itself (a collectable or a finish capsule), once
+  // per shot: the tag turns "Untagged", the shot is destroyed, the target takes it and "Soft"
+  // plays.
+  bool HitScoringTarget(platform::SceneObject& other);
   // Each piece's local position as built, once (at the creation, or the first spawn when the
   // pieces were given after it).
   void RecordPieceStarts();

@@ -35,6 +35,28 @@ platform::SceneObject& CurrentWeapon() {
 
 }  // namespace
 
+void WeaponController::OnStart() {
+  PlayerControllerSM* player = PlayerControllerSM::instance.Get();
+  if (player == nullptr) {
+    return;
+  }
+  // Only the weapon the runner holds reacts to its models.
+  player->weaponModelLeaving.Listen(*this, [this, player] {
+    if (player->weaponCO.Get() == this) {
+      DisableFire();
+    }
+  });
+  player->weaponModelReady.Listen(*this, [this, player](platform::SceneObject* muzzle) {
+    if (player->weaponCO.Get() != this) {
+      return;
+    }
+    if (muzzle != nullptr) {
+      projectileSpawnPoint = muzzle;
+    }
+    EnableFire();
+  });
+}
+
 void WeaponController::EnableFire() {
   if (fireCO) {
     StopRoutine(fireCO);

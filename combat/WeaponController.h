@@ -42,6 +42,9 @@ class WeaponController : public platform::Component {
   // The firing routine; only EnableFire starts it.
   platform::Routine ShootCO();
 
+  // Follows the runner's weapon models: firing stops while a level-up swaps the model and
+  // starts again from the new muzzle once it has grown.
+  void OnStart() override;
   void OnFrame() override;
 
  private:

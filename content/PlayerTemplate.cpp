@@ -18,6 +18,7 @@
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
+#include "run_states/Idle.h"
 
 namespace Korvane::Content {
 
@@ -358,6 +359,9 @@ PlayerRig BuildPlayer(World& world, const ProjectileTemplates& projectiles) {
   auto& touch = runner.AddComponent<platform::TouchInput>();
   auto& weapon = runner.AddComponent<WeaponController>();
   auto& player = runner.AddComponent<PlayerController::PlayerControllerSM>();
+  player.firstState = [](PlayerController::PlayerControllerSM& controller) {
+    return std::make_shared<PlayerController::Idle>(controller);
+  };
   SetRunValues(player);
 
   MeshParts::AddShadow(runner, kShadowRadius);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "combat/ProjectileController.h"
 #include "foundation/CORE.h"
 #include "level_objects/Money.h"
 #include "main/GameData.h"
@@ -167,6 +168,10 @@ void FinishCapsule::Explosion() {
 
 void FinishCapsule::OnFrame() {
   shakingTimer += GetWorld().Time().frameTime;
+}
+
+void FinishCapsule::TakeShot(const ProjectileController& shot) {
+  HpReduce(shot.HitDamage());
 }
 
 }  // namespace Korvane

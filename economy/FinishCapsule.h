@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "combat/ShotTarget.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Math.h"
@@ -12,7 +12,7 @@ namespace Korvane {
 // A capsule of the finish area: projectiles lower its hit points, and below 1 it bursts and
 // pays its money into the saved total. A burst capsule is out of play at once: its colliders
 // are switched off, it moves to kExplodedLayer, and further hits pay nothing.
-class FinishCapsule : public platform::Component {
+class FinishCapsule : public ScoringShotTarget {
  public:
   // The layer a burst capsule is moved to, which meets nothing.
   static constexpr int kExplodedLayer = 11;
@@ -37,6 +37,7 @@ class FinishCapsule : public platform::Component {
   // A projectile's hit (its damage is the runner's power + 1). Nothing happens once the
   // capsule has burst.
   void HpReduce(float damage);
+  void TakeShot(const ProjectileController& shot) override;
   void ShakeIt();
   // Pays the money once and removes the capsule; a second call does nothing.
   void Explosion();

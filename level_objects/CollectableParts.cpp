@@ -120,4 +120,8 @@ platform::Routine CollectableParts::MoveBehaviourCollectablePiece() {
   }
 }
 
+void CollectableParts::TakeShot(const ProjectileController& /*shot*/) {
+  HitPart();
+}
+
 }  // namespace Korvane

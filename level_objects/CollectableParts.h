@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "combat/ShotTarget.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
@@ -13,7 +13,7 @@ namespace Korvane {
 // A collectable: a stack of ring pieces on the collider a shot hits. Each hit knocks the front
 // piece off; it slides to the tunnel's axis, flies into the tunnel's finish gate and there
 // gives the tunnel one XP, while the pieces behind it close up one slot.
-class CollectableParts : public platform::Component {
+class CollectableParts : public ScoringShotTarget {
  public:
   static constexpr float kTurnSeconds = 0.15f;
   static constexpr float kSlideSeconds = 0.5f;
@@ -32,6 +32,7 @@ class CollectableParts : public platform::Component {
   // A shot's hit. Nothing happens while the runner is in no wide tunnel, or once the stack is
   // empty (a second shot of the same physics step).
   void HitPart();
+  void TakeShot(const ProjectileController& shot) override;
   // Starts the close-up again from the front.
   void HitConnect();
   platform::Routine MoveBehaviourCollectablePiece();

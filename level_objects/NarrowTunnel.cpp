@@ -66,4 +66,8 @@ void NarrowTunnel::AdjustProjectileCollider() {
   collider->SetSize({kColliderWidth, visible.size.y, visible.size.z + kColliderExtraDepth});
 }
 
+void NarrowTunnel::TakeShot(const ProjectileController& /*shot*/) {
+  HitContanct();
+}
+
 }  // namespace Korvane

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "combat/ShotTarget.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Math.h"
@@ -13,7 +13,7 @@ namespace Korvane {
 // A tunnel the runner builds by shooting it: every projectile hit shows one more of
 // `tunnelPiece` (in order), slides the shown pieces into place, and refits `myCollider` around
 // the visible meshes.
-class NarrowTunnel : public platform::Component {
+class NarrowTunnel : public TunnelShotTarget {
  public:
   // Where a shown piece comes to rest in its parent, and how long it slides there.
   static constexpr platform::Vec3 kPiecePlace{0.0f, 0.0f, 1.5f};
@@ -25,6 +25,7 @@ class NarrowTunnel : public platform::Component {
 
   // One projectile hit.
   void HitContanct();
+  void TakeShot(const ProjectileController& shot) override;
   // Centres `myCollider` on the visible meshes: 1 wide, their height, their depth + 3.
   void AdjustProjectileCollider();
 

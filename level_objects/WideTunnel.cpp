@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "combat/ProjectileController.h"
 #include "foundation/CORE.h"
 #include "foundation/TransformPlus.h"
 #include "level_layout/PrefabJson.h"
@@ -461,6 +462,10 @@ void WideTunnel::WarnShort(Table table, std::string_view what) {
   }
   warned_ |= table;
   GetWorld().Log().Warning("Wide tunnel '{}': {}", Owner().name, what);
+}
+
+void WideTunnel::TakeShot(const ProjectileController& shot) {
+  HitContanct(shot.HitDamage());
 }
 
 }  // namespace Korvane

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "combat/ShotTarget.h"
 #include "level_layout/ILevelObject.h"
 #include "level_layout/PrefabJsonValue.h"
 #include "platform/core/Component.h"
@@ -37,7 +38,7 @@ class CollectableController;
 // `GameData.tunnelCapacityBoost`, and a segment without its own `collectableCollor` or
 // `collectablesToOpenPerSegment` entry takes the previous segment's (the first: template 0,
 // all of its group). Each short table is named in one warning per tunnel.
-class WideTunnel : public platform::Component, public Tools::LevelEditor::ILevelObject {
+class WideTunnel : public TunnelShotTarget, public Tools::LevelEditor::ILevelObject {
  public:
   struct PrefabData {
     // By segment, in `tunnelPiece` order: how many collectables the segment's group shows.
@@ -95,6 +96,8 @@ class WideTunnel : public platform::Component, public Tools::LevelEditor::ILevel
 
   // A shot's hit while the runner runs, worth `amaount` pieces (truncated).
   void HitContanct(float amaount);
+  // A shot adds its damage in pieces.
+  void TakeShot(const ProjectileController& shot) override;
   // XP for the tunnel; the level-up check runs when the bar's tween ends.
   void AddXp(float xp);
   // The reshaping at the runner's entry; run once.

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "main/SavedValues.h"
 #include "platform/core/World.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/tween/TweenEngine.h"
-#include "player/Idle.h"
 #include "player/ScenePart.h"
 
 namespace Korvane::PlayerController {
@@ -38,7 +36,12 @@ void PlayerControllerSM::OnCreate() {
 }
 
 void PlayerControllerSM::OnStart() {
-  ChangeState(std::make_shared<Idle>(*this));
+  if (!firstState) {
+    platform::LogWarning("Player: '{}' has no first state; the runner stays without one",
+                         Owner().name);
+    return;
+  }
+  ChangeState(firstState(*this));
 }
 
 void PlayerControllerSM::DisableAllCamera() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -12,6 +15,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
+#include "states/State.h"
 #include "states/StateMachine.h"
 
 namespace Korvane {
@@ -33,6 +37,15 @@ class PlayerControllerSM : public Tools::States::StateMachine {
 
   // The controller of the loaded level; the next level's controller overwrites it.
   static inline platform::Ref<PlayerControllerSM> instance;
+
+  // Makes the state the runner starts in (the player template sets it to Idle); without one
+  // the runner stays stateless with a warning.
+  std::function<std::shared_ptr<Tools::States::State>(PlayerControllerSM&)> firstState;
+  // A level-up takes the weapon model away: firing stops while the next one grows.
+  platform::Event weaponModelLeaving;
+  // The grown model is ready; its muzzle, or null when the model has none (shots keep leaving
+  // from the old one). The weapon subscribes to both and fires again.
+  platform::Signal<platform::SceneObject*> weaponModelReady;
 
   float minSwipeClamp = 3.0f;
   float maxSwipeClamp = 3.0f;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "combat/WeaponController.h"
 #include "foundation/CORE.h"
 #include "main/GameData.h"
 #include "main/Registered.h"
@@ -139,9 +138,8 @@ void PlayerControllerSM::LevelUp(float passedThreshold) {
                               {.duration = kLevelUpBarSeconds, .owner = this});
   }
   ShowWeaponIcons();
-  WeaponController* weapon = LivePart(weaponCO, "the weapon controller");
-  if (weapon != nullptr) {
-    weapon->DisableFire();
+  if (LivePart(weaponCO, "the weapon controller") != nullptr) {
+    weaponModelLeaving.Invoke();
   }
   if (platform::SceneObject* old = currentWeapon.Get()) {
     tweens.Scale(*old, platform::Vec3(0.0f),
@@ -165,19 +163,17 @@ void PlayerControllerSM::LevelUp(float passedThreshold) {
                 .ease = platform::Ease::OutQuad,
                 .owner = this,
                 .onComplete = [this, model] {
-                  WeaponController* grown = LivePart(weaponCO, "the weapon controller");
-                  if (grown == nullptr) {
+                  if (LivePart(weaponCO, "the weapon controller") == nullptr) {
                     return;
                   }
-                  if (platform::SceneObject* muzzle = ChildOf(*model, kMuzzleChild)) {
-                    grown->projectileSpawnPoint = muzzle;
-                  } else {
+                  platform::SceneObject* muzzle = ChildOf(*model, kMuzzleChild);
+                  if (muzzle == nullptr) {
                     platform::LogWarning(
                         "Player: weapon model '{}' has no muzzle (child {}); shots keep "
                         "leaving from the old one",
                         model->name, kMuzzleChild);
                   }
-                  grown->EnableFire();
+                  weaponModelReady.Invoke(muzzle);
                 }});
   AttachWeaponParts(*model);
   WeaponCirlceAnimation();

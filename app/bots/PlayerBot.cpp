@@ -12,8 +12,8 @@
 #include "foundation/CORE.h"
 #include "main/GameData.h"
 #include "platform/ui/UiSystem.h"
-#include "player/CircularMovement.h"
 #include "player/PlayerControllerSM.h"
+#include "run_states/CircularMovement.h"
 
 namespace app {
 

@@ -17,10 +17,9 @@ namespace {
 using ::testing::ElementsAreArray;
 using Tools::UpgradeSystem::UpgradeData;
 
-// The source tree's assets/, found from this file (tests/economy/) so that the test program
-// needs no definition of its own.
-const std::filesystem::path kAssets =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+// The source tree's assets/ (a path relative to this file breaks once the compiler is handed
+// relative paths, as ccache does).
+const std::filesystem::path kAssets = KORVANE_ASSETS_DIR;
 
 platform::LayeredRemoteConfig ShippedRemote(const std::vector<std::string>& overrides = {}) {
   return platform::LayeredRemoteConfig(kAssets / platform::LayeredRemoteConfig::kFileName,

@@ -15,8 +15,9 @@
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/testing/TestWorld.h"
-#include "player/Move.h"
 #include "player/PlayerControllerSM.h"
+#include "run_states/Idle.h"
+#include "run_states/Move.h"
 
 namespace Korvane::PlayerController {
 namespace {
@@ -48,6 +49,9 @@ struct BareRunner {
     ui->sucsessGame = success;
     data = &world.CreateObject("Data").AddComponent<Main::GameData>();
     player = &world.CreateObject("Player").AddComponent<PlayerControllerSM>();
+    player->firstState = [](PlayerControllerSM& controller) {
+      return std::make_shared<Idle>(controller);
+    };
   }
 
   void StartRun() {

@@ -6,7 +6,7 @@
 
 #include "combat/StackElement.h"
 #include "level_objects/WideTunnel.h"
-#include "player/CircularMovement.h"
+#include "run_states/CircularMovement.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace Korvane::PlayerController {

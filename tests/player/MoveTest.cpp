@@ -10,7 +10,7 @@
 #include "level_objects/ObstacleController.h"
 #include "level_objects/SpeedModifier.h"
 #include "main/PreferenceKeys.h"
-#include "player/Move.h"
+#include "run_states/Move.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace Korvane::PlayerController {

@@ -34,6 +34,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerControllerSM.h"
+#include "run_states/Idle.h"
 
 namespace Korvane::PlayerController::testing {
 
@@ -240,6 +241,9 @@ struct PlayerScene : RunnerWorld {
     touch = &runner.AddComponent<platform::TouchInput>();
     weapon = &runner.AddComponent<WeaponController>();
     player = &runner.AddComponent<PlayerControllerSM>();
+    player->firstState = [](PlayerControllerSM& controller) {
+      return std::make_shared<Idle>(controller);
+    };
     SceneObject& character = world.CreateObject("Character", &runner);
     animator = &character.AddComponent<platform::CharacterAnimator>(platform::AnimationGraph{
         .states = {{.name = "Idle"}, {.name = "Run"}, {.name = "Dead", .loops = false}},

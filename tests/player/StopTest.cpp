@@ -4,7 +4,7 @@
 
 #include "main/PreferenceKeys.h"
 #include "player/FloatingMoneyText.h"
-#include "player/Stop.h"
+#include "run_states/Stop.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace Korvane::PlayerController {

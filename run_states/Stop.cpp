@@ -1,4 +1,4 @@
-#include "player/Stop.h"
+#include "run_states/Stop.h"
 
 #include "combat/WeaponController.h"
 #include "foundation/CORE.h"

@@ -1,4 +1,4 @@
-#include "player/Move.h"
+#include "run_states/Move.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +24,11 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/tween/TweenEngine.h"
-#include "player/CircularMovement.h"
 #include "player/FloatingMoneyText.h"
 #include "player/PlayerControllerSM.h"
 #include "player/ScenePart.h"
-#include "player/Stop.h"
+#include "run_states/CircularMovement.h"
+#include "run_states/Stop.h"
 
 namespace Korvane::PlayerController {
 

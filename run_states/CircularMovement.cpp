@@ -1,4 +1,4 @@
-#include "player/CircularMovement.h"
+#include "run_states/CircularMovement.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,9 +17,9 @@
 #include "platform/physics/VolumeCollider.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/NumberFormat.h"
-#include "player/Move.h"
 #include "player/PlayerControllerSM.h"
 #include "player/ScenePart.h"
+#include "run_states/Move.h"
 
 namespace Korvane::PlayerController {
 

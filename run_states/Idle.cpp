@@ -1,4 +1,4 @@
-#include "player/Idle.h"
+#include "run_states/Idle.h"
 
 #include <memory>
 
@@ -12,9 +12,9 @@
 #include "platform/core/World.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/NumberFormat.h"
-#include "player/Move.h"
 #include "player/PlayerControllerSM.h"
 #include "player/ScenePart.h"
+#include "run_states/Move.h"
 
 namespace Korvane::PlayerController {
 
