@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   fuzz::Require(result.exitCode == 0, "options come with exit code 0");
-  const std::vector<std::string>& overrides = result.options->remoteOverrides;
+  const std::vector<std::string>& overrides = result.options->session.remoteOverrides;
   const std::string defaults = std::string(KORVANE_ASSETS_DIR) + "/remote_config.json";
   const platform::LayeredRemoteConfig remote(defaults, "", overrides);
   app::KnownRemoteKeys::Read(defaults).WarnAboutUnknown(overrides);

@@ -1,6 +1,7 @@
 #include "app/balance/BalancePlayer.h"
 
 #include "app/backends/HeadlessBackend.h"
+#include "app/backends/RumbleHaptics.h"
 #include "app/balance/LevelRecorder.h"
 #include "app/bots/PlayerBot.h"
 #include "app/runs/HeadlessRun.h"
@@ -19,17 +20,15 @@ void BalancePlayer::WriteFreshSave(const BalanceJob& job, const std::filesystem:
   }
 }
 
-void BalancePlayer::Play(const BalanceJob& job, const ProgramOptions& program,
+void BalancePlayer::Play(const BalanceJob& job, const SessionOptions& program,
                          const std::filesystem::path& dataFolder, const LevelPlayed& played) {
   WriteFreshSave(job, dataFolder);
-  ProgramOptions options = program;
-  options.mode = ProgramOptions::Mode::Headless;
+  SessionOptions options = program;
   options.dataFolder = dataFolder;
   options.seed = job.seed;
 
   HeadlessBackend backend;
-  GameSession session(
-      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  GameSession session(options, {.haptics = std::make_shared<RumbleHaptics>(backend)});
   platform::World& world = session.World();
   PlayerBot bot(world, *session.Input(), job.seed, nullptr);
   LevelRecorder recorder(world, session.Counts());

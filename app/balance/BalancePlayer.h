@@ -7,7 +7,7 @@
 
 #include "app/balance/BalanceJob.h"
 #include "app/balance/BalanceRow.h"
-#include "app/cli/ProgramOptions.h"
+#include "app/session/SessionOptions.h"
 
 namespace app {
 
@@ -23,7 +23,7 @@ class BalancePlayer {
 
   using LevelPlayed = std::function<void(const std::optional<BalanceRow>& row)>;
 
-  static void Play(const BalanceJob& job, const ProgramOptions& program,
+  static void Play(const BalanceJob& job, const SessionOptions& program,
                    const std::filesystem::path& dataFolder, const LevelPlayed& played);
 
  private:

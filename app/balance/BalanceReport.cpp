@@ -21,7 +21,6 @@
 #include "app/balance/SummaryTable.h"
 #include "app/balance/WorkerPool.h"
 #include "app/common/DecimalNumber.h"
-#include "platform/services/SeededRandom.h"
 
 namespace app {
 
@@ -77,12 +76,12 @@ int BalanceReport::Cores() {
 }
 
 int BalanceReport::PlayJob(const BalanceJob& job, int lines) const {
-  const std::filesystem::path folder = options_.balance.folder / kRunsFolder / job.Name();
+  const std::filesystem::path folder = settings_.folder / kRunsFolder / job.Name();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   SendErrorsTo(folder / "log.txt");
   BalancePlayer::Play(
-      job, options_, folder / "data", [lines](const std::optional<BalanceRow>& row) {
+      job, session_, folder / "data", [lines](const std::optional<BalanceRow>& row) {
         WorkerPool::WriteLine(
             lines, row ? std::string(kRowLine) + row->CsvLine() : std::string(kLevelLine));
       });
@@ -106,7 +105,7 @@ void BalanceReport::FillMissing(const BalanceJob& job, std::vector<BalanceRow>& 
 
 bool BalanceReport::WriteFiles(const std::vector<BalanceRow>& rows, const BalanceVerdict& verdict,
                                LevelRange levels, std::ostream& err) const {
-  const std::filesystem::path& folder = options_.balance.folder;
+  const std::filesystem::path& folder = settings_.folder;
   std::string csv = BalanceRow::CsvHeader() + "\n";
   for (const BalanceRow& row : rows) {
     csv += row.CsvLine() + "\n";
@@ -118,8 +117,7 @@ bool BalanceReport::WriteFiles(const std::vector<BalanceRow>& rows, const Balanc
                                     : fmt::format("{}-{}", levels.first, levels.last)),
       .made = fmt::format("{} run{} of each level by the bot, headless, from a fresh save and "
                           "from a carried one; seed {}.",
-                          options_.balance.runs, options_.balance.runs == 1 ? "" : "s",
-                          options_.seed.value_or(platform::SeededRandom::kDefaultSeed))};
+                          settings_.runs, settings_.runs == 1 ? "" : "s", session_.Seed())};
   const bool csvWritten = WriteText(folder / kCsvFile, csv, err);
   const bool svgWritten = WriteText(folder / kChartFile, svg, err);
   const bool pageWritten =
@@ -128,10 +126,10 @@ bool BalanceReport::WriteFiles(const std::vector<BalanceRow>& rows, const Balanc
 }
 
 int BalanceReport::Run(std::ostream& out, std::ostream& err) {
-  const BalanceSettings& settings = options_.balance;
-  const int available = CountLevels(options_.assetsFolder);
+  const BalanceSettings& settings = settings_;
+  const int available = CountLevels(session_.assetsFolder);
   if (available == 0) {
-    err << "korvane: no levels in " << (options_.assetsFolder / "levels").string() << "\n";
+    err << "korvane: no levels in " << (session_.assetsFolder / "levels").string() << "\n";
     return 1;
   }
   const LevelRange levels = settings.levels.value_or(LevelRange{.first = 1, .last = available});
@@ -148,7 +146,7 @@ int BalanceReport::Run(std::ostream& out, std::ostream& err) {
     return 1;
   }
 
-  const std::uint64_t seed = options_.seed.value_or(platform::SeededRandom::kDefaultSeed);
+  const std::uint64_t seed = session_.Seed();
   const std::vector<BalanceJob> jobs = BalanceJob::Plan(levels, settings.runs, seed);
   const int width = std::min(settings.jobs.value_or(Cores()), static_cast<int>(jobs.size()));
   std::vector<WorkerPool::Task> tasks;

@@ -7,8 +7,9 @@
 
 #include "app/balance/BalanceJob.h"
 #include "app/balance/BalanceRow.h"
+#include "app/balance/BalanceSettings.h"
 #include "app/balance/BalanceVerdict.h"
-#include "app/cli/ProgramOptions.h"
+#include "app/session/SessionOptions.h"
 
 namespace app {
 
@@ -26,7 +27,8 @@ class BalanceReport {
   // The jobs' saves and logs while they play; a failed job's stay for a look.
   static constexpr std::string_view kRunsFolder = "runs";
 
-  explicit BalanceReport(const ProgramOptions& options) : options_(options) {}
+  BalanceReport(const BalanceSettings& settings, const SessionOptions& session)
+      : settings_(settings), session_(session) {}
   // 0 once every job has played and the files are written.
   int Run(std::ostream& out, std::ostream& err);
 
@@ -42,7 +44,8 @@ class BalanceReport {
   bool WriteFiles(const std::vector<BalanceRow>& rows, const BalanceVerdict& verdict,
                   LevelRange levels, std::ostream& err) const;
 
-  const ProgramOptions& options_;
+  const BalanceSettings& settings_;
+  const SessionOptions& session_;
 };
 
 }  // namespace app

@@ -32,7 +32,7 @@ constexpr std::int64_t kSteeringFinger = 1;
 }  // namespace
 
 PatternBot::PatternBot(platform::World& world, platform::ScriptedInputBackend& input,
-                       ProgramOptions::Steer steer, std::ostream* report)
+                       BotOptions::Steer steer, std::ostream* report)
     : LevelBot(world, input, report), steer_(steer) {}
 
 void PatternBot::OnLevel() {
@@ -55,7 +55,7 @@ void PatternBot::OnRunStopped() {
 }
 
 void PatternBot::Steer() {
-  if (steer_ == ProgramOptions::Steer::None) {
+  if (steer_ == BotOptions::Steer::None) {
     return;
   }
   const auto* ui = GameWorld().FindService<platform::UiSystem>();

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/bots/BotOptions.h"
 #include "app/bots/LevelBot.h"
-#include "app/cli/ProgramOptions.h"
 #include "platform/core/World.h"
 #include "platform/input/ScriptedInputBackend.h"
 
@@ -33,8 +33,8 @@ class PatternBot final : public LevelBot {
   // From this far before a wide tunnel's mouth the sweep steers to its middle.
   static constexpr float kTunnelApproach = 10.0f;
 
-  PatternBot(platform::World& world, platform::ScriptedInputBackend& input,
-             ProgramOptions::Steer steer, std::ostream* report);
+  PatternBot(platform::World& world, platform::ScriptedInputBackend& input, BotOptions::Steer steer,
+             std::ostream* report);
 
  private:
   void OnLevel() override;
@@ -58,7 +58,7 @@ class PatternBot final : public LevelBot {
   void LiftSteeringFinger();
   std::string GatesTaken() const;
 
-  ProgramOptions::Steer steer_;
+  BotOptions::Steer steer_;
   std::optional<platform::Vec2> steeringFinger_;
   std::optional<float> lane_;
   bool holding_ = false;  // the last frame's drag held a lane

@@ -39,7 +39,7 @@ std::string CheckFile(const std::string& text) {
 }
 
 // "FRAME:COMMAND", the frame counted from 1; empty when it reads, else why not.
-std::optional<ProgramOptions::TimedCommand> ReadTimedCommand(const std::string& text,
+std::optional<SessionOptions::TimedCommand> ReadTimedCommand(const std::string& text,
                                                              std::string& problem) {
   const std::size_t colon = text.find(':');
   if (colon == std::string::npos) {
@@ -52,14 +52,14 @@ std::optional<ProgramOptions::TimedCommand> ReadTimedCommand(const std::string& 
   if (!problem.empty()) {
     return std::nullopt;
   }
-  return ProgramOptions::TimedCommand{.frame = static_cast<int>(*frame.value),
+  return SessionOptions::TimedCommand{.frame = static_cast<int>(*frame.value),
                                       .command = *command.command};
 }
 
 // "FRAME:X,Y", the frame counted from 1, the point in window points; empty when it reads, else
 // why not.
-std::optional<ProgramOptions::TimedClick> ReadTimedClick(const std::string& text,
-                                                         std::string& problem) {
+std::optional<RunOptions::TimedClick> ReadTimedClick(const std::string& text,
+                                                     std::string& problem) {
   const std::size_t colon = text.find(':');
   const std::size_t comma = text.find(',', colon == std::string::npos ? 0 : colon);
   if (colon == std::string::npos || comma == std::string::npos) {
@@ -73,9 +73,9 @@ std::optional<ProgramOptions::TimedClick> ReadTimedClick(const std::string& text
   if (!problem.empty()) {
     return std::nullopt;
   }
-  return ProgramOptions::TimedClick{.frame = static_cast<int>(*frame.value),
-                                    .x = static_cast<int>(*x.value),
-                                    .y = static_cast<int>(*y.value)};
+  return RunOptions::TimedClick{.frame = static_cast<int>(*frame.value),
+                                .x = static_cast<int>(*x.value),
+                                .y = static_cast<int>(*y.value)};
 }
 
 CLI::Validator Decimal(std::uint64_t lowest, std::uint64_t highest) {
@@ -102,7 +102,7 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
       "--headless", headless,
       "Run without a window at fixed 60 Hz steps with a bot playing; print each level's events "
       "and a summary, exit");
-  auto* screenshot = cli.add_option("--screenshot", options.screenshotFile,
+  auto* screenshot = cli.add_option("--screenshot", options.run.screenshotFile,
                                     "Render offscreen (no display needed) and write a PNG")
                          ->type_name("FILE");
   screenshot->excludes(headlessFlag);
@@ -141,17 +141,17 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
                  "the window; with --replay, all the recording's by default")
       ->type_name("N")
       ->check(Decimal(1, kMostFrames));
-  cli.add_option("--data-dir", options.dataFolder,
+  cli.add_option("--data-dir", options.session.dataFolder,
                  "Folder for saved progress and settings (default: $XDG_DATA_HOME/korvane or "
                  "~/.local/share/korvane)")
       ->type_name("DIR")
       ->check(CLI::Validator(CheckFolder, ""));
-  cli.add_option("--assets-dir", options.assetsFolder,
+  cli.add_option("--assets-dir", options.session.assetsFolder,
                  "Folder of the game's data files (default: share/korvane/assets beside the "
                  "program's folder)")
       ->type_name("DIR")
       ->check(CLI::Validator(CheckFolder, ""));
-  cli.add_option("--remote", options.remoteOverrides,
+  cli.add_option("--remote", options.session.remoteOverrides,
                  "Override a remote-config value; repeatable, e.g. --remote Debugger=true")
       ->type_name("KEY=VALUE")
       ->check(CLI::Validator(CheckOverride, ""));
@@ -163,17 +163,17 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
                  "a sweep from side to side")
       ->type_name("PATTERN")
       ->check(CLI::IsMember({"none", "sine"}));
-  cli.add_flag("--debug", options.debug, "Open the debug console from the start");
-  auto* bot = cli.add_flag("--bot", options.bot,
+  cli.add_flag("--debug", options.session.debug, "Open the debug console from the start");
+  auto* bot = cli.add_flag("--bot", options.session.bots.bot,
                            "Play with the bot that plays as a player: it reads the pieces ahead, "
                            "steers by drags, shops and claims the wheel (window or headless)");
   bot->excludes(cli.get_option("--steer"));
-  ReliabilityOptions::AddTo(cli, *headlessFlag, options.reliability);
-  auto* record = cli.add_option("--record", options.recordFile,
+  ReliabilityOptions::AddTo(cli, *headlessFlag, options.session.reliability);
+  auto* record = cli.add_option("--record", options.session.recordFile,
                                 "Write the run to FILE as a replay when it ends (any mode)")
                      ->type_name("FILE")
                      ->check(CLI::Validator(CheckFile, ""));
-  auto* replay = cli.add_option("--replay", options.replayFile,
+  auto* replay = cli.add_option("--replay", options.session.replayFile,
                                 "Play the run recorded in FILE again (headless, screenshot or "
                                 "window); its seed, steering and remote values are the recording's")
                      ->type_name("FILE")
@@ -230,10 +230,11 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   }
   // The checks above have read every number already; these reads cannot fail.
   if (!frames.empty()) {
-    options.frames = static_cast<int>(*DecimalNumber::Read(frames, 1, kMostFrames).value);
+    options.run.frames = static_cast<int>(*DecimalNumber::Read(frames, 1, kMostFrames).value);
   }
   if (!seed.empty()) {
-    options.seed = DecimalNumber::Read(seed, 0, std::numeric_limits<std::uint64_t>::max()).value;
+    options.session.seed =
+        DecimalNumber::Read(seed, 0, std::numeric_limits<std::uint64_t>::max()).value;
   }
   if (!levels.empty()) {
     options.balance.levels = LevelRange::FromText(levels).range;
@@ -247,24 +248,25 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
         static_cast<int>(*DecimalNumber::Read(jobs, 1, BalanceSettings::kMostJobs).value);
   }
   if (steer == "sine") {
-    options.steer = ProgramOptions::Steer::Sine;
+    options.session.bots.steer = BotOptions::Steer::Sine;
   }
   for (const std::string& command : commands) {
     std::string problem;
-    options.commands.push_back(*ReadTimedCommand(command, problem));
+    options.session.commands.push_back(*ReadTimedCommand(command, problem));
   }
   for (const std::string& click : clicks) {
     std::string problem;
-    options.clicks.push_back(*ReadTimedClick(click, problem));
+    options.run.clicks.push_back(*ReadTimedClick(click, problem));
   }
   for (const std::string& shot : shots) {
-    options.shots.push_back(*ScreenshotPlan::ReadShot(shot).shot);
+    options.run.shots.push_back(*ScreenshotPlan::ReadShot(shot).shot);
   }
   if (headless) {
-    options.mode = ProgramOptions::Mode::Headless;
-  } else if (!window && (!options.screenshotFile.empty() || !options.shots.empty())) {
-    options.mode = ProgramOptions::Mode::Screenshot;
+    options.run.mode = RunOptions::Mode::Headless;
+  } else if (!window && (!options.run.screenshotFile.empty() || !options.run.shots.empty())) {
+    options.run.mode = RunOptions::Mode::Screenshot;
   }
+  options.session.recordedIn = std::string(RunOptions::Name(options.run.mode));
   return {.options = options, .exitCode = 0};
 }
 

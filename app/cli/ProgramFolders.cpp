@@ -65,7 +65,7 @@ std::filesystem::path ProgramFolders::RunningProgram() {
   return error ? std::filesystem::path() : program;
 }
 
-ProgramFolders::Located ProgramFolders::Locate(const ProgramOptions& options,
+ProgramFolders::Located ProgramFolders::Locate(const SessionOptions& options,
                                                const std::filesystem::path& program) {
   ProgramFolders folders;
   if (!options.assetsFolder.empty()) {

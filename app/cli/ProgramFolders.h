@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/cli/ProgramOptions.h"
+#include "app/session/SessionOptions.h"
 
 namespace app {
 
@@ -24,7 +24,7 @@ struct ProgramFolders {
   static std::filesystem::path AssetsBeside(const std::filesystem::path& program);
   // The running program's own file; empty when the system cannot tell.
   static std::filesystem::path RunningProgram();
-  static Located Locate(const ProgramOptions& options, const std::filesystem::path& program);
+  static Located Locate(const SessionOptions& options, const std::filesystem::path& program);
 };
 
 struct ProgramFolders::Located {

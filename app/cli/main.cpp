@@ -21,71 +21,73 @@ namespace {
 // recording's seed, bot and steering, remote overrides and length; empty when it can be played,
 // else why not.
 std::string PrepareReplay(app::ProgramOptions& options) {
-  app::ReplayFile::Reading reading = app::ReplayFile::Read(options.replayFile);
+  app::ReplayFile::Reading reading = app::ReplayFile::Read(options.session.replayFile);
   if (reading.replay == nullptr) {
     return reading.refusal;
   }
   const app::ReplayFile& replay = *reading.replay;
-  const app::AssetDigest assets = app::AssetDigest::OfFolder(options.assetsFolder);
+  const app::AssetDigest assets = app::AssetDigest::OfFolder(options.session.assetsFolder);
   if (assets.Total() != replay.assets.Total()) {
     return "it was recorded with other game data in the assets folder: " +
            assets.DifferencesFrom(replay.assets);
   }
   const std::uint64_t frames = replay.FrameCount();
-  if (options.frames.has_value() && static_cast<std::uint64_t>(*options.frames) > frames) {
-    return fmt::format("it holds {} frames, fewer than --frames {}", frames, *options.frames);
+  if (options.run.frames.has_value() && static_cast<std::uint64_t>(*options.run.frames) > frames) {
+    return fmt::format("it holds {} frames, fewer than --frames {}", frames, *options.run.frames);
   }
-  options.frames = options.frames.value_or(static_cast<int>(frames));
-  options.seed = replay.seed;
-  options.steer = replay.steer;
-  options.bot = replay.playerBot;
-  options.remoteOverrides = replay.remoteOverrides;
-  options.replay = std::move(reading.replay);
+  options.run.frames = options.run.frames.value_or(static_cast<int>(frames));
+  options.session.seed = replay.seed;
+  options.session.bots.steer = replay.steer;
+  options.session.bots.bot = replay.playerBot;
+  options.session.remoteOverrides = replay.remoteOverrides;
+  options.session.replay = std::move(reading.replay);
   return {};
 }
 
 int RunGame(app::ProgramOptions options) {
   const app::ProgramFolders::Located located =
-      app::ProgramFolders::Locate(options, app::ProgramFolders::RunningProgram());
+      app::ProgramFolders::Locate(options.session, app::ProgramFolders::RunningProgram());
   if (!located.folders.has_value()) {
     std::cerr << "korvane: " << located.problem << "\n";
     return 1;
   }
-  options.assetsFolder = located.folders->assets;
-  options.dataFolder = located.folders->data;
-  if (!options.replayFile.empty()) {
+  options.session.assetsFolder = located.folders->assets;
+  options.session.dataFolder = located.folders->data;
+  if (!options.session.replayFile.empty()) {
     if (const std::string refusal = PrepareReplay(options); !refusal.empty()) {
-      std::cerr << "korvane: cannot replay " << options.replayFile.string() << ": " << refusal
-                << "\n";
+      std::cerr << "korvane: cannot replay " << options.session.replayFile.string() << ": "
+                << refusal << "\n";
       return 1;
     }
   }
   // A recording that could not be written at the end would be a whole run lost.
-  if (!options.recordFile.empty() && !std::ofstream(options.recordFile, std::ios::app)) {
-    std::cerr << "korvane: the replay " << options.recordFile.string() << " cannot be written\n";
+  if (!options.session.recordFile.empty() &&
+      !std::ofstream(options.session.recordFile, std::ios::app)) {
+    std::cerr << "korvane: the replay " << options.session.recordFile.string()
+              << " cannot be written\n";
     return 1;
   }
   if (!options.balance.folder.empty()) {
-    return app::BalanceReport(options).Run(std::cout, std::cerr);
+    return app::BalanceReport(options.balance, options.session).Run(std::cout, std::cerr);
   }
   // A replay keeps its saved values in memory; every other run saves into the data folder.
   std::optional<app::DataFolderLock> lock;
-  if (options.replayFile.empty()) {
-    lock.emplace(options.dataFolder);
+  if (options.session.replayFile.empty()) {
+    lock.emplace(options.session.dataFolder);
     if (lock->Which() == app::DataFolderLock::State::TakenByAnother) {
-      std::cerr << "korvane: the data folder " << options.dataFolder.string()
+      std::cerr << "korvane: the data folder " << options.session.dataFolder.string()
                 << " is in use by another copy of the game; close that one or give this one "
                    "another --data-dir\n";
       return 1;
     }
   }
-  switch (options.mode) {
-    case app::ProgramOptions::Mode::Headless:
-      return app::HeadlessRun(options).Run(std::cout);
-    case app::ProgramOptions::Mode::Screenshot:
-      return app::ScreenshotRun(options).Run(std::cout);
-    case app::ProgramOptions::Mode::Window:
-      return app::WindowRun(options).Run(std::cerr);
+  switch (options.run.mode) {
+    case app::RunOptions::Mode::Headless:
+      return app::HeadlessRun(options.run, options.session).Run(std::cout);
+    case app::RunOptions::Mode::Screenshot:
+      return app::ScreenshotRun(options.run, options.session).Run(std::cout);
+    case app::RunOptions::Mode::Window:
+      return app::WindowRun(options.run, options.session).Run(std::cerr);
   }
   return 1;
 }

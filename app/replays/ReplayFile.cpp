@@ -254,8 +254,8 @@ ReplayFrame ReadFrame(const Json& json, const ReplayFrame* previous) {
 
 // --- the whole document
 
-std::string_view SteerName(ProgramOptions::Steer steer) {
-  return steer == ProgramOptions::Steer::Sine ? "sine" : "none";
+std::string_view SteerName(BotOptions::Steer steer) {
+  return steer == BotOptions::Steer::Sine ? "sine" : "none";
 }
 
 Json SavedValuesJson(const ReplayFile::SavedValues& values) {
@@ -340,12 +340,12 @@ AssetDigest ReadAssets(const Json& json) {
   return digest;
 }
 
-ProgramOptions::Steer ReadSteer(const Json& json) {
+BotOptions::Steer ReadSteer(const Json& json) {
   const std::string steer = Text(json, "\"steer\"");
   if (steer != "none" && steer != "sine") {
     Refuse(fmt::format("\"steer\" is '{}', neither none nor sine", steer));
   }
-  return steer == "sine" ? ProgramOptions::Steer::Sine : ProgramOptions::Steer::None;
+  return steer == "sine" ? BotOptions::Steer::Sine : BotOptions::Steer::None;
 }
 
 // The members after the versions, whose meaning the version fixes.

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/cli/ProgramOptions.h"
+#include "app/bots/BotOptions.h"
 #include "app/replays/AssetDigest.h"
 #include "app/replays/ReplayFrame.h"
 
@@ -39,7 +39,7 @@ class ReplayFile {
   // "headless", "screenshot" or "window": where it was recorded (for the reader).
   std::string recordedIn;
   std::uint64_t seed = 0;
-  ProgramOptions::Steer steer = ProgramOptions::Steer::None;
+  BotOptions::Steer steer = BotOptions::Steer::None;
   // --bot: the bot that plays as a player rather than the steering pattern.
   bool playerBot = false;
   // The data folder's remote_config.json as KEY=VALUE, then the --remote overrides.

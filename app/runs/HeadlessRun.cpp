@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/backends/HeadlessBackend.h"
+#include "app/backends/RumbleHaptics.h"
 #include "app/bots/BotChoice.h"
 #include "app/reliability/RunWatch.h"
 #include "app/session/GameSession.h"
@@ -16,13 +17,13 @@ namespace app {
 
 int HeadlessRun::Run(std::ostream& out) {
   HeadlessBackend backend;
-  GameSession session(
-      options_, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  GameSession session(session_, {.haptics = std::make_shared<RumbleHaptics>(backend)});
   platform::World& world = session.World();
 
-  const std::unique_ptr<FrameBot> bot = ChooseBot(options_, world, *session.Input(), &out);
-  RunWatch watch(world, options_.reliability, out);
-  const int frames = options_.FramesToRun();
+  const std::unique_ptr<FrameBot> bot =
+      ChooseBot(session_.bots, session_.Seed(), world, *session.Input(), &out);
+  RunWatch watch(world, session_.reliability, out);
+  const int frames = run_.FramesToRun();
   const auto started = std::chrono::steady_clock::now();
   int ran = 0;
   while (ran < frames) {

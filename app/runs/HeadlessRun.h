@@ -2,7 +2,8 @@
 
 #include <iosfwd>
 
-#include "app/cli/ProgramOptions.h"
+#include "app/runs/RunOptions.h"
+#include "app/session/SessionOptions.h"
 
 namespace app {
 
@@ -12,12 +13,14 @@ class HeadlessRun {
  public:
   static constexpr float kFrameTime = 1.0f / 60.0f;
 
-  explicit HeadlessRun(const ProgramOptions& options) : options_(options) {}
+  HeadlessRun(const RunOptions& run, const SessionOptions& session)
+      : run_(run), session_(session) {}
   // The exit code: 0 once the frames have run.
   int Run(std::ostream& out);
 
  private:
-  const ProgramOptions& options_;
+  const RunOptions& run_;
+  const SessionOptions& session_;
 };
 
 }  // namespace app

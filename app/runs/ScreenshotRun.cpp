@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/backends/OffscreenBackend.h"
+#include "app/backends/RumbleHaptics.h"
 #include "app/bots/BotChoice.h"
 #include "app/devtools/DebugOverlay.h"
 #include "app/gpu/FrameRenderer.h"
@@ -24,18 +25,19 @@ int ScreenshotRun::Run(std::ostream& out) {
   }
   FrameRenderer renderer;
   auto overlay = std::make_shared<DebugOverlay>();
-  GameSession session(
-      options_, {.backend = *backend, .mixer = nullptr, .sounds = nullptr, .console = overlay});
+  GameSession session(session_,
+                      {.haptics = std::make_shared<RumbleHaptics>(*backend), .console = overlay});
   platform::World& world = session.World();
   world.Log().Info("{}", backend->Description());
   session.SetWindow(backend->WindowSize());
   auto& draw = world.AddSystem<DrawSystem>(*backend, renderer, overlay.get());
 
   // Only the frames pictured are drawn: the others only bring the scene to their moments.
-  const std::unique_ptr<FrameBot> bot = ChooseBot(options_, world, *session.Input(), nullptr);
-  ScreenshotPlan plan(options_.shots);
-  const bool lastFrame = !options_.screenshotFile.empty();
-  const int frames = options_.FramesToRun();
+  const std::unique_ptr<FrameBot> bot =
+      ChooseBot(session_.bots, session_.Seed(), world, *session.Input(), nullptr);
+  ScreenshotPlan plan(run_.shots);
+  const bool lastFrame = !run_.screenshotFile.empty();
+  const int frames = run_.FramesToRun();
   bool written = true;
   int frame = 0;
   while (frame < frames && (lastFrame || !plan.AllTaken())) {
@@ -52,11 +54,11 @@ int ScreenshotRun::Run(std::ostream& out) {
     if (const std::optional<Image> image = draw.TakeCapture()) {
       written = plan.Write(*image, frame, out) && written;
       if (lastFrame && frame == frames) {
-        if (!image->WritePng(options_.screenshotFile)) {
+        if (!image->WritePng(run_.screenshotFile)) {
           return 1;
         }
-        fmt::print(out, "screenshot: {} ({}x{}) after {} frames\n",
-                   options_.screenshotFile.string(), image->size.width, image->size.height, frames);
+        fmt::print(out, "screenshot: {} ({}x{}) after {} frames\n", run_.screenshotFile.string(),
+                   image->size.width, image->size.height, frames);
         fmt::print(out, "drawn: {} draw calls, {} meshes\n", renderer.LastFrame().drawCalls,
                    renderer.LastFrame().meshes);
       }

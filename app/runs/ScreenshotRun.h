@@ -2,8 +2,9 @@
 
 #include <iosfwd>
 
-#include "app/cli/ProgramOptions.h"
 #include "app/common/PixelSize.h"
+#include "app/runs/RunOptions.h"
+#include "app/session/SessionOptions.h"
 
 namespace app {
 
@@ -14,12 +15,14 @@ class ScreenshotRun {
   static constexpr PixelSize kSize{540, 960};
   static constexpr float kFrameTime = 1.0f / 60.0f;
 
-  explicit ScreenshotRun(const ProgramOptions& options) : options_(options) {}
+  ScreenshotRun(const RunOptions& run, const SessionOptions& session)
+      : run_(run), session_(session) {}
   // The exit code: 0 once the file is written.
   int Run(std::ostream& out);
 
  private:
-  const ProgramOptions& options_;
+  const RunOptions& run_;
+  const SessionOptions& session_;
 };
 
 }  // namespace app

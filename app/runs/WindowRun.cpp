@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "app/audio/AudioMixer.h"
+#include "app/audio/MixerVolume.h"
 #include "app/audio/SoundBank.h"
+#include "app/audio/SynthSoundOutput.h"
 #include "app/backends/InputRouter.h"
+#include "app/backends/RumbleHaptics.h"
 #include "app/backends/SdlBackend.h"
 #include "app/bots/BotChoice.h"
 #include "app/devtools/DebugOverlay.h"
@@ -41,8 +44,10 @@ int WindowRun::Run(std::ostream& err) {
   backend->StartAudio(mixer);
   FrameRenderer renderer;
   auto overlay = std::make_shared<DebugOverlay>();
-  GameSession session(
-      options_, {.backend = *backend, .mixer = &mixer, .sounds = &sounds, .console = overlay});
+  GameSession session(session_, {.sound = std::make_shared<SynthSoundOutput>(sounds, mixer),
+                                 .volume = std::make_shared<MixerVolume>(mixer),
+                                 .haptics = std::make_shared<RumbleHaptics>(*backend),
+                                 .console = overlay});
   platform::World& world = session.World();
   world.Log().Info("{}", backend->Description());
   auto& draw = world.AddSystem<DrawSystem>(*backend, renderer, overlay.get());
@@ -54,19 +59,21 @@ int WindowRun::Run(std::ostream& err) {
   if (session.IsRecording() || session.IsReplaying()) {
     world.Log().Info("Live level reload is off while a run is recorded or replayed");
   } else {
-    world.AddSystem<LevelWatcher>(options_.assetsFolder / "levels");
+    world.AddSystem<LevelWatcher>(session_.assetsFolder / "levels");
   }
 
   // --bot: the demo, the bot playing in the window.
   const std::unique_ptr<FrameBot> bot =
-      options_.bot ? ChooseBot(options_, world, *session.Input(), nullptr) : nullptr;
-  ScreenshotPlan plan(options_.shots);
+      session_.bots.bot
+          ? ChooseBot(session_.bots, session_.Seed(), world, *session.Input(), nullptr)
+          : nullptr;
+  ScreenshotPlan plan(run_.shots);
   bool written = true;
   int frame = 0;
   int pacedRate = -1;  // the target frame rate the loop is pacing for; -1: the display's
   Clock::time_point last = Clock::now();
   for (;;) {
-    for (const ProgramOptions::TimedClick& click : options_.clicks) {
+    for (const RunOptions::TimedClick& click : run_.clicks) {
       if (click.frame == frame + 1) {
         backend->PushClick(click.x, click.y);
       }
@@ -103,7 +110,7 @@ int WindowRun::Run(std::ostream& err) {
     }
     plan.Watch(world, frame);
     if ((!plan.IsEmpty() && plan.AllTaken()) ||
-        (options_.frames.has_value() && frame >= *options_.frames)) {
+        (run_.frames.has_value() && frame >= *run_.frames)) {
       break;
     }
 

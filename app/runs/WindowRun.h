@@ -4,7 +4,8 @@
 #include <iosfwd>
 
 #include "app/backends/BackendListener.h"
-#include "app/cli/ProgramOptions.h"
+#include "app/runs/RunOptions.h"
+#include "app/session/SessionOptions.h"
 
 namespace app {
 
@@ -17,7 +18,7 @@ struct Image;
 // --frames, after that many frames; with --screenshot-at, once its pictures are written).
 class WindowRun {
  public:
-  explicit WindowRun(const ProgramOptions& options) : options_(options) {}
+  WindowRun(const RunOptions& run, const SessionOptions& session) : run_(run), session_(session) {}
   // The exit code: 1 when no window can be opened (no display), with the reason on `err`; 0
   // when the player closes it.
   int Run(std::ostream& err);
@@ -27,7 +28,8 @@ class WindowRun {
   // F12's picture, as korvane-N.png in the working folder.
   void SaveScreenshot(const Image& image);
 
-  const ProgramOptions& options_;
+  const RunOptions& run_;
+  const SessionOptions& session_;
   int screenshots_ = 0;
   bool screenshotAsked_ = false;
 };

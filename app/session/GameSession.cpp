@@ -6,9 +6,6 @@
 #include <iostream>
 #include <ostream>
 
-#include "app/audio/MixerVolume.h"
-#include "app/audio/SynthSoundOutput.h"
-#include "app/backends/RumbleHaptics.h"
 #include "app/common/ProgramVersion.h"
 #include "app/devtools/JoystickTryout.h"
 #include "app/reliability/MarkedPreferenceStore.h"
@@ -75,21 +72,9 @@ std::shared_ptr<platform::PreferenceStore> SavedValuesInMemory(const ReplayFile&
   return store;
 }
 
-std::string ModeName(ProgramOptions::Mode mode) {
-  switch (mode) {
-    case ProgramOptions::Mode::Headless:
-      return "headless";
-    case ProgramOptions::Mode::Screenshot:
-      return "screenshot";
-    case ProgramOptions::Mode::Window:
-      return "window";
-  }
-  return "window";
-}
-
 }  // namespace
 
-GameSession::GameSession(const ProgramOptions& options, const ProgramServices& services)
+GameSession::GameSession(const SessionOptions& options, const SessionDevices& devices)
     : recordFile_(options.recordFile),
       replay_(options.replay),
       reloader_(options.assetsFolder / "levels"),
@@ -101,9 +86,8 @@ GameSession::GameSession(const ProgramOptions& options, const ProgramServices& s
   world_.Log().SetLevel(options.debug ? platform::LogLevel::Debug : platform::LogLevel::Info);
   // What only the program can offer; the game's installer leaves these alone.
   world_.SetService(std::make_shared<platform::ScreenFlash>());
-  if (services.mixer != nullptr && services.sounds != nullptr) {
-    world_.SetService<platform::SoundOutput>(
-        std::make_shared<SynthSoundOutput>(*services.sounds, *services.mixer));
+  if (devices.sound != nullptr) {
+    world_.SetService<platform::SoundOutput>(devices.sound);
   }
 
   const platform::DataFolder folder = platform::DataFolder::Locate(options.dataFolder);
@@ -114,7 +98,7 @@ GameSession::GameSession(const ProgramOptions& options, const ProgramServices& s
   const std::filesystem::path remoteDefaults =
       game.assetsFolder / platform::LayeredRemoteConfig::kFileName;
   const std::filesystem::path userRemote = folder.File(platform::LayeredRemoteConfig::kFileName);
-  std::uint64_t seed = options.seed.value_or(platform::SeededRandom::kDefaultSeed);
+  std::uint64_t seed = options.Seed();
   if (replay_ != nullptr) {
     world_.Log().Info("replaying {}: saved values and remote layers from the recording",
                       options.replayFile.string());
@@ -134,10 +118,10 @@ GameSession::GameSession(const ProgramOptions& options, const ProgramServices& s
   }
   if (!recordFile_.empty()) {
     recording_.programVersion = std::string(kProgramVersion);
-    recording_.recordedIn = ModeName(options.mode);
+    recording_.recordedIn = options.recordedIn;
     recording_.seed = seed;
-    recording_.steer = options.steer;
-    recording_.playerBot = options.bot;
+    recording_.steer = options.bots.steer;
+    recording_.playerBot = options.bots.bot;
     recording_.userRemote = UserRemoteValues(userRemote);
     recording_.remoteOverrides = options.remoteOverrides;
     // Before the game reads a file, so the digest is of what it read.
@@ -152,17 +136,11 @@ GameSession::GameSession(const ProgramOptions& options, const ProgramServices& s
                                                                options.reliability.holdAfterSave);
   }
   KnownRemoteKeys::Read(remoteDefaults).WarnAboutUnknown(options.remoteOverrides);
-  game.haptics = std::make_shared<RumbleHaptics>(services.backend);
-  if (services.mixer != nullptr) {
-    game.volume = std::make_shared<MixerVolume>(*services.mixer);
-  } else {
-    game.volume = std::make_shared<platform::LoggingAudioVolume>();
-  }
-  if (services.console != nullptr) {
-    game.console = services.console;
-  } else {
-    game.console = std::make_shared<platform::LoggingDebugConsole>();
-  }
+  game.haptics = devices.haptics;
+  game.volume =
+      devices.volume != nullptr ? devices.volume : std::make_shared<platform::LoggingAudioVolume>();
+  game.console = devices.console != nullptr ? devices.console
+                                            : std::make_shared<platform::LoggingDebugConsole>();
   game.random = std::make_shared<platform::SeededRandom>(seed);
   // No ad network in this build: a panel of the scene stands in for the rewarded ads.
   game.ads = std::make_shared<platform::StandInRewardedAds>();
@@ -218,7 +196,7 @@ void GameSession::Refuse(const ProgramCommand& command, std::string_view why) {
 
 bool GameSession::RunFrame(float unscaledFrameTime) {
   ++framesRun_;
-  for (const ProgramOptions::TimedCommand& timed : timedCommands_) {
+  for (const SessionOptions::TimedCommand& timed : timedCommands_) {
     if (timed.frame == framesRun_) {
       Command(timed.command);
     }

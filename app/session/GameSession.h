@@ -5,33 +5,32 @@
 #include <vector>
 
 #include "app/backends/ScreenSpace.h"
-#include "app/cli/ProgramOptions.h"
 #include "app/common/PixelSize.h"
 #include "app/common/ProgramCommand.h"
 #include "app/devtools/LevelReloader.h"
 #include "app/replays/ReplayFile.h"
 #include "app/replays/RunDigest.h"
+#include "app/session/SessionOptions.h"
 #include "platform/core/World.h"
+#include "platform/feedback/SoundOutput.h"
 #include "platform/input/ScriptedInputBackend.h"
+#include "platform/services/AudioVolume.h"
 #include "platform/services/DebugConsole.h"
+#include "platform/services/Haptics.h"
 
 namespace app {
 
-class AudioMixer;
-class Backend;
 class ReplayPlayer;
 class ReplayRecorder;
-class SoundBank;
 class StartingPreferences;
 
-// What the program lends the game: its devices and its console.
-struct ProgramServices {
-  Backend& backend;
-  // Null: no sound output; the volume setting is only logged.
-  AudioMixer* mixer = nullptr;
-  const SoundBank* sounds = nullptr;
-  // Null: starting the console is only logged.
-  std::shared_ptr<platform::DebugConsole> console;
+// What the program lends the game: the machine's devices and its console. Each may be left
+// null: the game then gets a stand-in that only logs (no sound at all without a sound output).
+struct SessionDevices {
+  std::shared_ptr<platform::SoundOutput> sound{};
+  std::shared_ptr<platform::AudioVolume> volume{};
+  std::shared_ptr<platform::Haptics> haptics{};
+  std::shared_ptr<platform::DebugConsole> console{};
 };
 
 // The game as the program runs it: the game installed on a world with the program's devices,
@@ -51,7 +50,7 @@ class GameSession {
     std::size_t errors = 0;
   };
 
-  GameSession(const ProgramOptions& options, const ProgramServices& services);
+  GameSession(const SessionOptions& options, const SessionDevices& devices);
 
   platform::World& World() { return world_; }
   const LogCounts& Counts() const { return counts_; }
@@ -91,7 +90,7 @@ class GameSession {
   LevelReloader reloader_;
   std::vector<ProgramCommand> pending_;
   // --command-at, and the frames run so far.
-  std::vector<ProgramOptions::TimedCommand> timedCommands_;
+  std::vector<SessionOptions::TimedCommand> timedCommands_;
   int framesRun_ = 0;
   std::shared_ptr<ReplayRecorder> recorder_;
   std::shared_ptr<StartingPreferences> startingPreferences_;

@@ -10,13 +10,13 @@
 #include "app/balance/BalanceJob.h"
 #include "app/balance/BalancePlayer.h"
 #include "app/balance/BalanceReport.h"
-#include "app/cli/ProgramOptions.h"
+#include "app/session/SessionOptions.h"
 
 namespace {
 
 void LevelPlayedByTheBot(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
-  app::ProgramOptions options;
+  app::SessionOptions options;
   options.assetsFolder = KORVANE_ASSETS_DIR;
   const std::filesystem::path scratch =
       std::filesystem::temp_directory_path() / ("korvane-balance-bench-" + std::to_string(level));

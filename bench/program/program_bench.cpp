@@ -52,12 +52,10 @@ struct OffscreenGame {
       return;
     }
     renderer = std::make_unique<app::FrameRenderer>();
-    app::ProgramOptions options;
+    app::SessionOptions options;
     options.assetsFolder = KORVANE_ASSETS_DIR;
     options.dataFolder = FreshFolder(level);
-    session = std::make_unique<app::GameSession>(
-        options, app::ProgramServices{
-                     .backend = *backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+    session = std::make_unique<app::GameSession>(options, app::SessionDevices{});
     session->World().Log().SetEcho(false);
     session->SetWindow(backend->WindowSize());
     draw = &session->World().AddSystem<app::DrawSystem>(*backend, *renderer, nullptr);

@@ -41,7 +41,7 @@ TEST_P(ReliabilityOptionsTest, ReadOrRefused) {
     return;
   }
   ASSERT_TRUE(result.options.has_value()) << err.str();
-  const ReliabilityOptions& read = result.options->reliability;
+  const ReliabilityOptions& read = result.options->session.reliability;
   EXPECT_EQ(read.levels, option.accepted->levels);
   EXPECT_EQ(read.marks, option.accepted->marks);
   EXPECT_EQ(read.holdAfterSave, option.accepted->holdAfterSave);

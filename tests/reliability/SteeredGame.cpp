@@ -1,5 +1,6 @@
 #include "SteeredGame.h"
 
+#include "app/backends/RumbleHaptics.h"
 #include "foundation/CORE.h"
 #include "main/LevelManager.h"
 
@@ -7,9 +8,8 @@ namespace app::testing {
 
 namespace {
 
-ProgramOptions HeadlessOn(const std::filesystem::path& dataFolder) {
-  ProgramOptions options;
-  options.mode = ProgramOptions::Mode::Headless;
+SessionOptions HeadlessOn(const std::filesystem::path& dataFolder) {
+  SessionOptions options;
   options.dataFolder = dataFolder;
   options.assetsFolder = KORVANE_ASSETS_DIR;
   return options;
@@ -24,9 +24,8 @@ bool LevelStarted() {
 
 SteeredGame::SteeredGame(const std::filesystem::path& dataFolder)
     : options_(HeadlessOn(dataFolder)),
-      session_(options_,
-               {.backend = backend_, .mixer = nullptr, .sounds = nullptr, .console = nullptr}),
-      bot_(session_.World(), *session_.Input(), ProgramOptions::Steer::Sine, nullptr) {
+      session_(options_, {.haptics = std::make_shared<RumbleHaptics>(backend_)}),
+      bot_(session_.World(), *session_.Input(), BotOptions::Steer::Sine, nullptr) {
   session_.World().Log().SetEcho(false);
 }
 

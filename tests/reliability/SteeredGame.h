@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/backends/HeadlessBackend.h"
+#include "app/bots/BotOptions.h"
 #include "app/bots/PatternBot.h"
-#include "app/cli/ProgramOptions.h"
 #include "app/session/GameSession.h"
 #include "platform/core/World.h"
 
@@ -23,7 +23,7 @@ class SteeredGame {
   bool StartLevel();
 
  private:
-  ProgramOptions options_;
+  SessionOptions options_;
   HeadlessBackend backend_;
   GameSession session_;
   PatternBot bot_;

@@ -11,7 +11,6 @@
 
 #include "app/audio/AudioMixer.h"
 #include "app/audio/SoundBank.h"
-#include "app/backends/HeadlessBackend.h"
 #include "app/session/GameSession.h"
 #include "platform/feedback/FeedbackPlayer.h"
 
@@ -37,13 +36,11 @@ TEST(SoundBankTest, EverySoundIsAudibleInRangeAndEndsWithoutAClick) {
 }
 
 TEST(SoundBankTest, HoldsEverySoundTheGamesFeedbackNames) {
-  ProgramOptions options;
+  SessionOptions options;
   options.assetsFolder = KORVANE_ASSETS_DIR;
   options.dataFolder =
       std::filesystem::path(::testing::TempDir()) / ("korvane-sounds-" + std::to_string(getpid()));
-  HeadlessBackend backend;
-  GameSession session(
-      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  GameSession session(options, {});
   session.World().RunFrame(1.0f / 60.0f);
   const SoundBank bank;
   int named = 0;

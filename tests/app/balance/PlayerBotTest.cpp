@@ -6,14 +6,14 @@
 #include "app/balance/BalanceJob.h"
 #include "app/balance/BalancePlayer.h"
 #include "app/balance/BalanceReport.h"
-#include "app/cli/ProgramOptions.h"
+#include "app/session/SessionOptions.h"
 #include "tests/app/support/ProgramRun.h"
 
 namespace app {
 namespace {
 
 std::optional<BalanceRow> PlayFresh(int level, std::uint64_t seed, const char* folder) {
-  ProgramOptions options;
+  SessionOptions options;
   options.assetsFolder = KORVANE_ASSETS_DIR;
   const BalanceJob job{.save = SaveKind::Fresh,
                        .run = 1,

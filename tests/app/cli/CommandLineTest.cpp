@@ -31,40 +31,40 @@ TEST(CommandLineTest, ModesAndTheirFrameCounts) {
   struct Case {
     const char* name;
     std::vector<const char*> words;
-    ProgramOptions::Mode mode;
+    RunOptions::Mode mode;
     int frames;
   };
   const Case cases[] = {
-      {"Window", {}, ProgramOptions::Mode::Window, ProgramOptions::kHeadlessFrames},
-      {"Headless", {"--headless"}, ProgramOptions::Mode::Headless, ProgramOptions::kHeadlessFrames},
-      {"HeadlessFrames", {"--headless", "--frames", "30"}, ProgramOptions::Mode::Headless, 30},
+      {"Window", {}, RunOptions::Mode::Window, RunOptions::kHeadlessFrames},
+      {"Headless", {"--headless"}, RunOptions::Mode::Headless, RunOptions::kHeadlessFrames},
+      {"HeadlessFrames", {"--headless", "--frames", "30"}, RunOptions::Mode::Headless, 30},
       {"Screenshot",
        {"--screenshot", "a.png"},
-       ProgramOptions::Mode::Screenshot,
-       ProgramOptions::kScreenshotFrames},
+       RunOptions::Mode::Screenshot,
+       RunOptions::kScreenshotFrames},
       {"ScreenshotFrames",
        {"--screenshot", "a.png", "--frames", "5"},
-       ProgramOptions::Mode::Screenshot,
+       RunOptions::Mode::Screenshot,
        5},
       {"MomentsOffscreen",
        {"--screenshot-at", "tunnel:a.png"},
-       ProgramOptions::Mode::Screenshot,
-       ProgramOptions::kShotFrames},
+       RunOptions::Mode::Screenshot,
+       RunOptions::kShotFrames},
       {"MomentsAndTheLastFrame",
        {"--screenshot", "a.png", "--screenshot-at", "30:b.png"},
-       ProgramOptions::Mode::Screenshot,
-       ProgramOptions::kScreenshotFrames},
+       RunOptions::Mode::Screenshot,
+       RunOptions::kScreenshotFrames},
       {"MomentsOfTheWindow",
        {"--window", "--screenshot-at", "run+30:a.png", "--frames", "400"},
-       ProgramOptions::Mode::Window,
+       RunOptions::Mode::Window,
        400},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Parsed parsed = Parse(c.words);
     ASSERT_TRUE(parsed.result.options.has_value()) << parsed.errors;
-    EXPECT_EQ(parsed.result.options->mode, c.mode);
-    EXPECT_EQ(parsed.result.options->FramesToRun(), c.frames);
+    EXPECT_EQ(parsed.result.options->run.mode, c.mode);
+    EXPECT_EQ(parsed.result.options->run.FramesToRun(), c.frames);
   }
 }
 
@@ -74,11 +74,11 @@ TEST(CommandLineTest, KeepsOverridesSeedAndFolders) {
              "18446744073709551615", "--data-dir", "/tmp/k", "--assets-dir", "/opt/a", "--debug"});
   ASSERT_TRUE(parsed.result.options.has_value()) << parsed.errors;
   const ProgramOptions& options = *parsed.result.options;
-  EXPECT_EQ(options.remoteOverrides, (std::vector<std::string>{"Debugger=true", "Empty="}));
-  EXPECT_EQ(options.seed, 18446744073709551615ull);
-  EXPECT_EQ(options.dataFolder, "/tmp/k");
-  EXPECT_EQ(options.assetsFolder, "/opt/a");
-  EXPECT_TRUE(options.debug);
+  EXPECT_EQ(options.session.remoteOverrides, (std::vector<std::string>{"Debugger=true", "Empty="}));
+  EXPECT_EQ(options.session.seed, 18446744073709551615ull);
+  EXPECT_EQ(options.session.dataFolder, "/tmp/k");
+  EXPECT_EQ(options.session.assetsFolder, "/opt/a");
+  EXPECT_TRUE(options.session.debug);
 }
 
 // Numbers are whole decimal numbers: a leading zero is no octal prefix, and nothing is
@@ -122,8 +122,9 @@ TEST(CommandLineTest, ReadsNumbersInDecimalAndRefusesTheRestByName) {
     }
     ASSERT_TRUE(parsed.result.options.has_value()) << parsed.errors;
     const ProgramOptions& options = *parsed.result.options;
-    EXPECT_EQ(std::string(c.option) == "--seed" ? options.seed.value_or(~0ull)
-                                                : static_cast<std::uint64_t>(options.FramesToRun()),
+    EXPECT_EQ(std::string(c.option) == "--seed"
+                  ? options.session.seed.value_or(~0ull)
+                  : static_cast<std::uint64_t>(options.run.FramesToRun()),
               *c.value);
   }
 }
@@ -131,7 +132,8 @@ TEST(CommandLineTest, ReadsNumbersInDecimalAndRefusesTheRestByName) {
 TEST(CommandLineTest, ReadsCommandsAndClicksAtFramesAndRefusesTheRestByName) {
   const Parsed parsed = Parse({"--command-at", "60:settings", "--command-at", "5:level 3"});
   ASSERT_TRUE(parsed.result.options.has_value()) << parsed.errors;
-  const std::vector<ProgramOptions::TimedCommand>& commands = parsed.result.options->commands;
+  const std::vector<SessionOptions::TimedCommand>& commands =
+      parsed.result.options->session.commands;
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].frame, 60);
   EXPECT_EQ(commands[0].command, ProgramCommand::Settings());
@@ -139,10 +141,10 @@ TEST(CommandLineTest, ReadsCommandsAndClicksAtFramesAndRefusesTheRestByName) {
   EXPECT_EQ(commands[1].command, ProgramCommand::Level(3));
   const Parsed click = Parse({"--window", "--click-at", "30:270,480"});
   ASSERT_TRUE(click.result.options.has_value()) << click.errors;
-  ASSERT_EQ(click.result.options->clicks.size(), 1u);
-  EXPECT_EQ(click.result.options->clicks[0].frame, 30);
-  EXPECT_EQ(click.result.options->clicks[0].x, 270);
-  EXPECT_EQ(click.result.options->clicks[0].y, 480);
+  ASSERT_EQ(click.result.options->run.clicks.size(), 1u);
+  EXPECT_EQ(click.result.options->run.clicks[0].frame, 30);
+  EXPECT_EQ(click.result.options->run.clicks[0].x, 270);
+  EXPECT_EQ(click.result.options->run.clicks[0].y, 480);
 
   struct Case {
     const char* name;

@@ -73,7 +73,7 @@ TEST(ProgramFoldersTest, SettlesBothFoldersOrSaysWhyNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ProgramOptions options;
+    SessionOptions options;
     options.assetsFolder = c.assetsOption;
     options.dataFolder = c.dataOption;
     const ProgramFolders::Located located = ProgramFolders::Locate(options, c.program);

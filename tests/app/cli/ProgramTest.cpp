@@ -12,9 +12,9 @@
 #include <set>
 #include <string_view>
 
-#include "app/backends/HeadlessBackend.h"
-#include "app/cli/ProgramOptions.h"
+#include "app/runs/RunOptions.h"
 #include "app/session/GameSession.h"
+#include "app/session/SessionOptions.h"
 #include "foundation/CORE.h"
 #include "main/UIManager.h"
 #include "platform/ui/ScreenRect.h"
@@ -68,14 +68,11 @@ struct PixelBox {
 };
 
 PixelBox LevelTextBox(const std::filesystem::path& dataFolder, int imageWidth, int imageHeight) {
-  ProgramOptions options;
-  options.mode = ProgramOptions::Mode::Screenshot;
+  SessionOptions options;
   options.dataFolder = dataFolder;
   options.assetsFolder = KORVANE_ASSETS_DIR;
-  HeadlessBackend backend;
-  GameSession session(
-      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
-  for (int frame = 0; frame < options.FramesToRun(); ++frame) {
+  GameSession session(options, {});
+  for (int frame = 0; frame < RunOptions::kScreenshotFrames; ++frame) {
     session.World().RunFrame(1.0f / 60.0f);
   }
   const Korvane::Main::UIManager* hud = Korvane::Main::CORE::UI.Get();

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/backends/HeadlessBackend.h"
 #include "app/devtools/JoystickTryout.h"
 #include "app/session/GameSession.h"
 
@@ -29,17 +28,15 @@ class JoystickTryoutTest : public ::testing::TestWithParam<TryoutCase> {};
 
 TEST_P(JoystickTryoutTest, ShowsTheStickOnlyWhenAskedForWithTheConsole) {
   const TryoutCase& test = GetParam();
-  ProgramOptions options;
+  SessionOptions options;
   options.assetsFolder = KORVANE_ASSETS_DIR;
   options.dataFolder = std::filesystem::path(::testing::TempDir()) /
                        ("korvane-tryout-" + std::to_string(getpid()) + "-" + test.name);
   std::filesystem::remove_all(options.dataFolder);
   options.remoteOverrides = test.remote;
   options.debug = test.console;
-  HeadlessBackend backend;
   {
-    GameSession session(
-        options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+    GameSession session(options, {});
     for (int frame = 0; frame < 3; ++frame) {
       session.RunFrame(1.0f / 60.0f);
     }

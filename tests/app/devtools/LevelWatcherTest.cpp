@@ -6,7 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "app/backends/HeadlessBackend.h"
 #include "app/devtools/LevelWatcher.h"
 #include "app/devtools/ReloadNotice.h"
 #include "app/session/GameSession.h"
@@ -35,10 +34,7 @@ class LevelWatcherTest : public ::testing::Test {
                           std::filesystem::copy_options::recursive);
     options_.assetsFolder = folder_ / "assets";
     options_.dataFolder = folder_ / "data";
-    session_ = std::make_unique<GameSession>(
-        options_,
-        ProgramServices{
-            .backend = backend_, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+    session_ = std::make_unique<GameSession>(options_, SessionDevices{});
     World().AddSystem<LevelWatcher>(options_.assetsFolder / "levels");
     Run(30);
     level_ = CORE::LEVELMANAGER.Get();
@@ -77,8 +73,7 @@ class LevelWatcherTest : public ::testing::Test {
   }
 
   std::filesystem::path folder_;
-  ProgramOptions options_;
-  HeadlessBackend backend_;
+  SessionOptions options_;
   std::unique_ptr<GameSession> session_;
   platform::Ref<Korvane::Main::LevelManager> level_;
   std::size_t piecesBefore_ = 0;

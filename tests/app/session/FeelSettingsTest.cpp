@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "app/audio/AudioMixer.h"
+#include "app/audio/MixerVolume.h"
 #include "app/audio/SoundBank.h"
+#include "app/audio/SynthSoundOutput.h"
+#include "app/backends/RumbleHaptics.h"
 #include "app/session/GameSession.h"
 #include "economy/FinishCapsule.h"
 #include "economy/Handle.h"
@@ -53,8 +56,9 @@ class FeelSession {
       }
     }
     session_ = std::make_unique<GameSession>(
-        options_, ProgramServices{
-                      .backend = backend, .mixer = &mixer, .sounds = &sounds, .console = nullptr});
+        options_, SessionDevices{.sound = std::make_shared<SynthSoundOutput>(sounds, mixer),
+                                 .volume = std::make_shared<MixerVolume>(mixer),
+                                 .haptics = std::make_shared<RumbleHaptics>(backend)});
     for (int frame = 0; frame < 3; ++frame) {
       session_->RunFrame(1.0f / 60.0f);
     }
@@ -85,7 +89,7 @@ class FeelSession {
 
  private:
   static inline int sessions_ = 0;
-  ProgramOptions options_;
+  SessionOptions options_;
   std::unique_ptr<GameSession> session_;
 };
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "app/backends/HeadlessBackend.h"
 #include "app/common/ProgramCommand.h"
 #include "app/session/GameSession.h"
 #include "foundation/CORE.h"
@@ -70,12 +69,10 @@ struct Effect {
 class ProgramCommandEffectTest : public ::testing::TestWithParam<Effect> {};
 
 TEST_P(ProgramCommandEffectTest, TakesEffectBeforeTheNextFrame) {
-  ProgramOptions options;
+  SessionOptions options;
   options.assetsFolder = KORVANE_ASSETS_DIR;
   options.dataFolder = testing::FreshFolder(std::string("command-") + GetParam().name);
-  HeadlessBackend backend;
-  GameSession session(
-      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  GameSession session(options, {});
   for (int i = 0; i < 10; ++i) {
     session.RunFrame(1.0f / 60.0f);
   }
