@@ -1,8 +1,14 @@
-# korvane_module(NAME folder/with/sources DEPS ...): one static library per folder, holding
-# every .cpp of that folder. Keeps each subsystem's CMakeLists down to its dependencies.
+# korvane_module(NAME [SOURCES file.cpp...] DEPS ...): one static library per folder, holding
+# every .cpp of that folder. Keeps each subsystem's CMakeLists down to its dependencies. A folder
+# whose parts need different outside libraries (a window's, a GPU's) names each library's
+# SOURCES, so what needs neither links neither.
 function(korvane_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
