@@ -20,6 +20,7 @@
 #include "player/PlayerControllerSM.h"
 #include "player/ScenePart.h"
 #include "run_states/Move.h"
+#include "player/SteeringDrag.h"
 
 namespace Korvane::PlayerController {
 
@@ -238,8 +239,8 @@ void CircularMovement::HandleFingerTap(const platform::Finger& finger) {
   }
   const Vec3 euler = pivot->transform.LocalEuler();
   const float current = euler.z > kWrapAbove ? euler.z - 360.0f : euler.z;
-  const float turn =
-      finger.screenDelta.x * (player.GetWorld().Time().frameTime * player.circularMoveSensivity);
+  const float drag = SteeringPixels(player.GetWorld(), finger.screenDelta.x);
+  const float turn = drag * (kSteeringFrameTime * player.circularMoveSensivity);
   const float angle = current + turn;
   if (std::isnan(angle)) {
     return;
