@@ -102,6 +102,18 @@ platform::Routine RingAnimation(PlayerControllerSM& player) {
   pass->allStarted = true;
 }
 
+// Circled off to one side, the runner would land beside the road: it lands within the swipe
+// bounds that the next Move restores, clamped in Move's order.
+float LandingX(const PlayerControllerSM& player, float x) {
+  if (x < player.initMinSwipeClamp) {
+    return player.initMinSwipeClamp;
+  }
+  if (x > player.initMaxSwipeClamp) {
+    return player.initMaxSwipeClamp;
+  }
+  return x;
+}
+
 }  // namespace
 
 CircularMovement::CircularMovement(PlayerControllerSM& playerControllerSM, SceneObject& pivotTR,
@@ -291,7 +303,8 @@ void CircularMovement::OnStop() {
   platform::TweenEngine& tweens = platform::TweenEngine::Of(player.GetWorld());
   tweens.RotateLocal(runner, platform::kIdentityRotation, {.duration = kSettleSeconds});
   const Vec3 from = runner.transform.Position();
-  tweens.Jump(runner, {.end = {from.x, 0.0f, from.z + kLandAhead}, .height = kJumpHeight},
+  tweens.Jump(runner,
+              {.end = {LandingX(player, from.x), 0.0f, from.z + kLandAhead}, .height = kJumpHeight},
               {.duration = kJumpSeconds});
   player.StartRoutine(WeaponAnimation());
 }

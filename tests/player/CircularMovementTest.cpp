@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "combat/StackElement.h"
@@ -354,7 +355,8 @@ TEST(CircularMovement, TheRingAnimationShowsNothingWithAnEmptyLastStack) {
 TEST(CircularMovement, TheRunnerLands1_5AheadOnTheTrack0_4SecondsAfterLeaving) {
   CircleScene scene;
   scene.Enter();
-  scene.pivot->transform.SetLocalEuler({0.0f, 0.0f, 120.0f});
+  // A little off the bottom, so the runner leaves above the road, within the swipe bounds.
+  scene.pivot->transform.SetLocalEuler({0.0f, 0.0f, 20.0f});
   scene.world.StepSeconds(2.5f);
   const Vec3 from = scene.Runner().transform.Position();
   ASSERT_GT(from.y, 0.5f);
@@ -368,6 +370,38 @@ TEST(CircularMovement, TheRunnerLands1_5AheadOnTheTrack0_4SecondsAfterLeaving) {
   EXPECT_NEAR(landed.z, from.z + 1.5f, 1e-4f);
   EXPECT_NEAR(Signed(scene.Runner().transform.Euler().z), 0.0f, 1e-3f);
 }
+
+struct LandingCase {
+  std::string name;
+  float angle;
+  std::optional<float> landedX;  // none: straight down from where the runner left
+};
+
+class Landing : public ::testing::TestWithParam<LandingCase> {};
+
+// In this fixture the pivot's angle 0 hangs the runner below the axis; the swipe bounds are
+// -2 .. 2, and a runner circled up a side leaves the tunnel beyond them.
+TEST_P(Landing, TheExitLandsTheRunnerWithinTheSwipeBounds) {
+  const LandingCase& c = GetParam();
+  CircleScene scene;
+  scene.Enter();
+  scene.pivot->transform.SetLocalEuler({0.0f, 0.0f, c.angle});
+  scene.world.StepSeconds(2.5f);
+  const Vec3 from = scene.Runner().transform.Position();
+  scene.Leave(*scene.tunnelObject);
+  scene.world.StepSeconds(0.45f);
+  const Vec3 landed = scene.Runner().transform.Position();
+  EXPECT_NEAR(landed.x, c.landedX.value_or(from.x), 1e-4f) << "left at x " << from.x;
+  EXPECT_NEAR(landed.y, 0.0f, 1e-4f);
+  EXPECT_EQ(scene.player->StateName(), "Move");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, Landing,
+    ::testing::Values(LandingCase{"FromTheBottomStraightDown", 0.0f, std::nullopt},
+                      LandingCase{"FromTheRightSideOnTheUpperBound", 90.0f, 2.0f},
+                      LandingCase{"FromTheLeftSideOnTheLowerBound", 240.0f, -2.0f}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(CircularMovement, TheCircleDoorShotStaysAfterTheTunnel) {
   for (const bool door : {false, true}) {
