@@ -12,6 +12,7 @@
 #include "main/SaturatingInt.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/VolumeCollider.h"
@@ -112,6 +113,19 @@ float LandingX(const PlayerControllerSM& player, float x) {
     return player.initMaxSwipeClamp;
   }
   return x;
+}
+
+// A ray that grazes a wall's end face can come back with a point far beyond that wall (once
+// seen 781 units out, which flung the runner into the sky): such a hit is no ground.
+bool LiesOnCollider(const platform::RayHit& hit) {
+  const auto* box = dynamic_cast<const platform::BoxCollider*>(hit.collider);
+  if (box == nullptr) {
+    return true;
+  }
+  constexpr float kTolerance = 0.05f;
+  const Vec3 local = box->Owner().transform.PointToLocal(hit.point) - box->Center();
+  const Vec3 half = box->Size() * 0.5f + Vec3(kTolerance);
+  return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
 }
 
 }  // namespace
@@ -230,7 +244,7 @@ void CircularMovement::FollowGround() {
   }
   const platform::Ray down{pivot.Position(), -pivot.Up()};
   const auto hit = physics->CastRay(down, platform::kUnbounded, {.layers = player.layerMask});
-  if (!hit) {
+  if (!hit || !LiesOnCollider(*hit)) {
     return;
   }
   SceneObject& ground = hit->collider->Owner();
