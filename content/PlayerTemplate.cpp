@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "content/Layers.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
 #include "run_states/Idle.h"
+#include "run_states/PassedPieceHider.h"
 
 namespace Korvane::Content {
 
@@ -156,17 +158,22 @@ struct CameraDef {
   Vec3 euler;
   Vec3 damping;
   float blendIn;
+  std::optional<float> fieldOfView = std::nullopt;
 };
 // The runner sits in the lower third, with the track ahead up to the horizon.
 constexpr CameraDef kRunCamera{
     "Run Follow Camera", {0.0f, 5.5f, -6.5f}, {24.0f, 0.0f, 0.0f}, {0.05f, 0.15f, 0.2f}, 0.6f};
 constexpr CameraDef kFinishCamera{
     "Finish Follow Camera", {0.0f, 9.0f, -11.0f}, {35.0f, 0.0f, 0.0f}, {0.1f, 0.3f, 0.3f}, 1.2f};
+// Far enough back and wide enough to hold the runner at either end of its turn, high on the
+// tube's side. It cuts in: a blend from the run camera, looking straight down the road, loses
+// a runner that slides onto the axis from the road's edge and turns at once.
 constexpr CameraDef kTunnelCamera{"Wide Tunnel Follow Camera",
-                                  {0.0f, 2.0f, -7.0f},
+                                  {0.0f, 2.0f, -8.0f},
                                   {10.0f, 0.0f, 0.0f},
                                   {0.1f, 0.1f, 0.1f},
-                                  0.5f};
+                                  0.0f,
+                                  78.0f};
 
 using MeshParts::Paint;
 
@@ -328,6 +335,7 @@ SceneObject& BuildCamera(World& world, const CameraDef& def, SceneObject* follow
   camera.followOffset = def.offset;
   camera.positionDamping = def.damping;
   camera.blendInSeconds = def.blendIn;
+  camera.fieldOfView = def.fieldOfView;
   return rig;
 }
 
@@ -363,6 +371,7 @@ PlayerRig BuildPlayer(World& world, const ProjectileTemplates& projectiles) {
     return std::make_shared<PlayerController::Idle>(controller);
   };
   SetRunValues(player);
+  runner.AddComponent<PlayerController::PassedPieceHider>();
 
   MeshParts::AddShadow(runner, kShadowRadius);
   BuildFigure(world, runner);

@@ -79,11 +79,13 @@ constexpr float kCanvasUnit = 0.01f;  // world units per canvas unit once grown
 constexpr Vec2 kCanvasSize{420.0f, 110.0f};
 constexpr float kCanvasHeight = 1.7f;
 
-// --- the approach: the runner meets the trigger within ±2 of the axis (1.5 of trigger, half
-// its own width), which the mouth's sill and posts show; the piece counter hangs in the mouth
-// below the axis (above it, the HUD's bar covers it on the approach), small enough that it
-// reads only as the tunnel comes near.
-constexpr float kEntryHalfWidth = 2.0f;
+// --- the approach: the trigger spans the road the runner can steer across (the swipe bounds
+// ±3 and half the runner's width), so a runner at either edge goes in by the mouth and never
+// into the tube's wall beside it; the mouth's sill and posts show the way in. The piece counter
+// hangs in the mouth below the axis (above it, the HUD's bar covers it on the approach), small
+// enough that it reads only as the tunnel comes near.
+constexpr float kTriggerHalfWidth = 3.6f;
+constexpr float kEntryHalfWidth = 3.1f;
 constexpr float kEntryBar = 0.18f;
 constexpr float kEntryPostHeight = 1.8f;
 // Inside the rim's depth, so the tube's bounds (which size the finish gate) stay the same.
@@ -353,7 +355,7 @@ SceneObject& BuildWideTunnel(World& world, const Palette& p, const Templates& t)
   const float startEnd = kBodyPlace + kStartScale * kFrameScale * kSegmentLength;
   tunnel.myCollider = root.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{
       .center = {0.0f, kAxisHeight, startEnd * 0.5f},
-      .size = {3.0f, 2.0f * (kAxisHeight + kRimWidth * 0.5f), startEnd + 0.12f},
+      .size = {2.0f * kTriggerHalfWidth, 2.0f * (kAxisHeight + kRimWidth * 0.5f), startEnd + 0.12f},
       .trigger = true});
 
   // Piece 0 is the mouth, piece i the end of segment i - 1: the gate closes the last one on.

@@ -12,6 +12,7 @@
 #include "main/SaturatingInt.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/VolumeCollider.h"
@@ -20,6 +21,7 @@
 #include "player/PlayerControllerSM.h"
 #include "player/ScenePart.h"
 #include "run_states/Move.h"
+#include "player/SteeringDrag.h"
 
 namespace Korvane::PlayerController {
 
@@ -99,6 +101,31 @@ platform::Routine RingAnimation(PlayerControllerSM& player) {
     co_await platform::WaitSeconds{kRingInterval};
   }
   pass->allStarted = true;
+}
+
+// Circled off to one side, the runner would land beside the road: it lands within the swipe
+// bounds that the next Move restores, clamped in Move's order.
+float LandingX(const PlayerControllerSM& player, float x) {
+  if (x < player.initMinSwipeClamp) {
+    return player.initMinSwipeClamp;
+  }
+  if (x > player.initMaxSwipeClamp) {
+    return player.initMaxSwipeClamp;
+  }
+  return x;
+}
+
+// A ray that grazes a wall's end face can come back with a point far beyond that wall (once
+// seen 781 units out, which flung the runner into the sky): such a hit is no ground.
+bool LiesOnCollider(const platform::RayHit& hit) {
+  const auto* box = dynamic_cast<const platform::BoxCollider*>(hit.collider);
+  if (box == nullptr) {
+    return true;
+  }
+  constexpr float kTolerance = 0.05f;
+  const Vec3 local = box->Owner().transform.PointToLocal(hit.point) - box->Center();
+  const Vec3 half = box->Size() * 0.5f + Vec3(kTolerance);
+  return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
 }
 
 }  // namespace
@@ -217,7 +244,7 @@ void CircularMovement::FollowGround() {
   }
   const platform::Ray down{pivot.Position(), -pivot.Up()};
   const auto hit = physics->CastRay(down, platform::kUnbounded, {.layers = player.layerMask});
-  if (!hit) {
+  if (!hit || !LiesOnCollider(*hit)) {
     return;
   }
   SceneObject& ground = hit->collider->Owner();
@@ -238,8 +265,8 @@ void CircularMovement::HandleFingerTap(const platform::Finger& finger) {
   }
   const Vec3 euler = pivot->transform.LocalEuler();
   const float current = euler.z > kWrapAbove ? euler.z - 360.0f : euler.z;
-  const float turn =
-      finger.screenDelta.x * (player.GetWorld().Time().frameTime * player.circularMoveSensivity);
+  const float drag = SteeringPixels(player.GetWorld(), finger.screenDelta.x);
+  const float turn = drag * (kSteeringFrameTime * player.circularMoveSensivity);
   const float angle = current + turn;
   if (std::isnan(angle)) {
     return;
@@ -290,7 +317,8 @@ void CircularMovement::OnStop() {
   platform::TweenEngine& tweens = platform::TweenEngine::Of(player.GetWorld());
   tweens.RotateLocal(runner, platform::kIdentityRotation, {.duration = kSettleSeconds});
   const Vec3 from = runner.transform.Position();
-  tweens.Jump(runner, {.end = {from.x, 0.0f, from.z + kLandAhead}, .height = kJumpHeight},
+  tweens.Jump(runner,
+              {.end = {LandingX(player, from.x), 0.0f, from.z + kLandAhead}, .height = kJumpHeight},
               {.duration = kJumpSeconds});
   player.StartRoutine(WeaponAnimation());
 }

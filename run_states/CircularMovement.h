@@ -63,7 +63,8 @@ class CircularMovement : public Tools::States::State {
   void OnOverlapExit(platform::Collider& other) override;
   void OnDestroyed() override;
 
-  // Steering: the finger's horizontal screen delta turns the pivot about its z axis.
+  // Steering: the finger's horizontal screen delta, as Move measures it, turns the pivot about
+  // its z axis.
   void HandleFingerTap(const platform::Finger& finger);
   // The rings popping out after the tunnel. It refers to the controller only, so it runs on
   // the controller and outlives this state.

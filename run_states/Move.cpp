@@ -27,6 +27,7 @@
 #include "player/FloatingMoneyText.h"
 #include "player/PlayerControllerSM.h"
 #include "player/ScenePart.h"
+#include "player/SteeringDrag.h"
 #include "run_states/CircularMovement.h"
 #include "run_states/Stop.h"
 
@@ -111,8 +112,8 @@ void Move::HandleFingerTap(const platform::Finger& finger) {
   PlayerControllerSM& player = playerControllerSM;
   platform::Transform& transform = player.Owner().transform;
   const platform::Vec3 local = transform.LocalPosition();
-  const float frameTime = player.GetWorld().Time().frameTime;
-  float x = local.x + finger.screenDelta.x * (frameTime * player.sensivity);
+  const float drag = SteeringPixels(player.GetWorld(), finger.screenDelta.x);
+  float x = local.x + drag * (kSteeringFrameTime * player.sensivity);
   if (std::isnan(x)) {
     return;
   }

@@ -45,8 +45,9 @@ class Move : public Tools::States::State {
   void OnOverlapExit(platform::Collider& other) override;
   void OnDestroyed() override;
 
-  // Steering: the finger's horizontal screen delta, scaled by frame time and `sensivity`,
-  // moves the character's local x within the swipe bounds.
+  // Steering: the finger's horizontal screen delta, in pixels of the HUD's reference width and
+  // scaled by a fixed 1/60 s and `sensivity`, moves the character's local x within the swipe
+  // bounds.
   void HandleFingerTap(const platform::Finger& finger);
 
  private:

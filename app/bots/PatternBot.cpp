@@ -20,6 +20,7 @@
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerControllerSM.h"
+#include "player/SteeringDrag.h"
 
 namespace app {
 
@@ -110,7 +111,8 @@ std::optional<float> PatternBot::FinishLaneDrag() {
       }
     }
   }
-  const float unitsPerPixel = GameWorld().Time().frameTime * player->sensivity;
+  const float unitsPerPixel =
+      Korvane::PlayerController::SteeringUnitsPerPixel(GameWorld(), player->sensivity);
   if (!lane_.has_value() || !(unitsPerPixel > 0.0f)) {
     return 0.0f;
   }
@@ -123,7 +125,8 @@ std::optional<float> PatternBot::TunnelDrag() const {
     return std::nullopt;
   }
   const platform::Vec3 runner = player->Owner().transform.Position();
-  const float unitsPerPixel = GameWorld().Time().frameTime * player->sensivity;
+  const float unitsPerPixel =
+      Korvane::PlayerController::SteeringUnitsPerPixel(GameWorld(), player->sensivity);
   for (const Korvane::WideTunnel* tunnel :
        GameWorld().FindComponentsInScene<Korvane::WideTunnel>()) {
     const platform::Vec3 mouth = tunnel->Owner().transform.Position();

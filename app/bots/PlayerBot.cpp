@@ -13,6 +13,7 @@
 #include "main/GameData.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerControllerSM.h"
+#include "player/SteeringDrag.h"
 #include "run_states/CircularMovement.h"
 
 namespace app {
@@ -124,7 +125,8 @@ std::optional<float> PlayerBot::TrackDrag() {
     }
     target = std::clamp(finishColumn_.value_or(at.x), lowest, highest);
   }
-  const float unitsPerPixel = GameWorld().Time().frameTime * player.sensivity;
+  const float unitsPerPixel =
+      Korvane::PlayerController::SteeringUnitsPerPixel(GameWorld(), player.sensivity);
   if (!(unitsPerPixel > 0.0f)) {
     return std::nullopt;
   }
@@ -138,7 +140,8 @@ std::optional<float> PlayerBot::TunnelDrag() {
       dynamic_cast<const Korvane::PlayerController::CircularMovement*>(player.currentState.get());
   const platform::SceneObject* pivot =
       circling != nullptr ? circling->targetParentPivotTR.Get() : nullptr;
-  const float degreesPerPixel = GameWorld().Time().frameTime * player.circularMoveSensivity;
+  const float degreesPerPixel =
+      Korvane::PlayerController::SteeringUnitsPerPixel(GameWorld(), player.circularMoveSensivity);
   if (pivot == nullptr || !(std::abs(degreesPerPixel) > 0.0f)) {
     return std::nullopt;
   }

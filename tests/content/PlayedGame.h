@@ -21,6 +21,7 @@
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/testing/TestWorld.h"
 #include "player/PlayerControllerSM.h"
+#include "player/SteeringDrag.h"
 
 namespace Korvane::Content::testing {
 
@@ -97,7 +98,7 @@ struct PlayedGame {
         }
       }
     }
-    const float unitsPerPixel = world.FrameTime() * Player().sensivity;
+    const float unitsPerPixel = PlayerController::SteeringUnitsPerPixel(world, Player().sensivity);
     return std::clamp((lane.value_or(runner.x) - runner.x) / unitsPerPixel, -40.0f, 40.0f);
   }
 

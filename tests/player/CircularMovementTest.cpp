@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "combat/StackElement.h"
 #include "level_objects/WideTunnel.h"
+#include "player/SteeringDrag.h"
 #include "run_states/CircularMovement.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -35,7 +38,7 @@ struct CircleScene : PlayerScene {
   platform::TemplateRef tunnelShot;
   platform::TemplateRef circleShot;
 
-  CircleScene() {
+  explicit CircleScene(float frameTime = 1.0f / 60.0f) : PlayerScene(frameTime) {
     tunnelShot = Shot("TunnelShot");
     circleShot = Shot("CircleShot");
     {
@@ -83,10 +86,12 @@ struct CircleScene : PlayerScene {
   CircularMovement& State() const {
     return *std::dynamic_pointer_cast<CircularMovement>(player->currentState);
   }
-  // A drag turning the pivot by `degrees` in one frame.
+  // A drag turning the pivot by `degrees` in one frame: its pixels of the HUD's reference
+  // width, on the fixture's half-width screen.
   void Turn(float degrees) {
     platform::Finger finger;
-    finger.screenDelta.x = degrees / (world.FrameTime() * kSensivity);
+    const float referencePixels = degrees / (kSteeringFrameTime * kSensivity);
+    finger.screenDelta.x = referencePixels * kScreen.x / 1080.0f;
     State().HandleFingerTap(finger);
   }
   // Within 0 .. 240 the reading is the angle; far above it, a turn just below 0.
@@ -187,15 +192,53 @@ TEST(CircularMovement, DragsTurnThePivotOnlyWhileTheStateIsCurrent) {
   const platform::Vec2 from{300.0f, 400.0f};
   scene.input->PressFinger(1, from);
   scene.world.Step();
-  scene.input->MoveFinger(1, from + platform::Vec2{30.0f, 0.0f});
+  // 15 pixels of a 540-wide screen are 30 of the reference width: 30 / 60 × 20 degrees.
+  scene.input->MoveFinger(1, from + platform::Vec2{15.0f, 0.0f});
   scene.world.Step();
   EXPECT_NEAR(scene.PivotAngle(), 130.0f, 1e-3f);
   scene.world.StepSeconds(2.1f);
   scene.Leave(*scene.tunnelObject);
-  scene.input->MoveFinger(1, from + platform::Vec2{60.0f, 0.0f});
+  scene.input->MoveFinger(1, from + platform::Vec2{30.0f, 0.0f});
   scene.world.Step();
   EXPECT_NEAR(scene.PivotAngle(), 130.0f, 1e-3f);
 }
+
+struct CircleDragCase {
+  std::string name;
+  float framesPerSecond;
+  float screenWidth;
+};
+
+class CircleFingerDistance : public ::testing::TestWithParam<CircleDragCase> {};
+
+// A finger crossing a twentieth of the screen's width in a fifteenth of a second turns the
+// pivot by 54 reference pixels / 60 × 20 = 18 degrees, whatever the frame rate and screen.
+TEST_P(CircleFingerDistance, TurnsThePivotTheSameAtAnyFrameRateAndScreenWidth) {
+  const CircleDragCase& c = GetParam();
+  CircleScene scene(1.0f / c.framesPerSecond);
+  scene.world.FindService<platform::UiSystem>()->SetScreenSize(
+      {c.screenWidth, c.screenWidth * 16.0f / 9.0f});
+  scene.Enter();
+  scene.pivot->transform.SetLocalEuler({0.0f, 0.0f, 120.0f});
+  const int frames = static_cast<int>(std::lround(c.framesPerSecond / 15.0f));
+  platform::Vec2 finger{100.0f, 400.0f};
+  scene.input->PressFinger(1, finger);
+  scene.world.Step();
+  for (int i = 0; i < frames; ++i) {
+    finger.x += c.screenWidth / 20.0f / static_cast<float>(frames);
+    scene.input->MoveFinger(1, finger);
+    scene.world.Step();
+  }
+  EXPECT_NEAR(scene.PivotAngle(), 138.0f, 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameRatesAndScreens, CircleFingerDistance,
+    ::testing::Values(CircleDragCase{"At30OnHalfWidth", 30.0f, 540.0f},
+                      CircleDragCase{"At60OnTheReferenceWidth", 60.0f, 1080.0f},
+                      CircleDragCase{"At90OnHalfWidth", 90.0f, 540.0f},
+                      CircleDragCase{"At120OnTheReferenceWidth", 120.0f, 1080.0f}),
+    [](const auto& info) { return info.param.name; });
 
 struct PushCase {
   std::string name;
@@ -312,7 +355,8 @@ TEST(CircularMovement, TheRingAnimationShowsNothingWithAnEmptyLastStack) {
 TEST(CircularMovement, TheRunnerLands1_5AheadOnTheTrack0_4SecondsAfterLeaving) {
   CircleScene scene;
   scene.Enter();
-  scene.pivot->transform.SetLocalEuler({0.0f, 0.0f, 120.0f});
+  // A little off the bottom, so the runner leaves above the road, within the swipe bounds.
+  scene.pivot->transform.SetLocalEuler({0.0f, 0.0f, 20.0f});
   scene.world.StepSeconds(2.5f);
   const Vec3 from = scene.Runner().transform.Position();
   ASSERT_GT(from.y, 0.5f);
@@ -326,6 +370,38 @@ TEST(CircularMovement, TheRunnerLands1_5AheadOnTheTrack0_4SecondsAfterLeaving) {
   EXPECT_NEAR(landed.z, from.z + 1.5f, 1e-4f);
   EXPECT_NEAR(Signed(scene.Runner().transform.Euler().z), 0.0f, 1e-3f);
 }
+
+struct LandingCase {
+  std::string name;
+  float angle;
+  std::optional<float> landedX;  // none: straight down from where the runner left
+};
+
+class Landing : public ::testing::TestWithParam<LandingCase> {};
+
+// In this fixture the pivot's angle 0 hangs the runner below the axis; the swipe bounds are
+// -2 .. 2, and a runner circled up a side leaves the tunnel beyond them.
+TEST_P(Landing, TheExitLandsTheRunnerWithinTheSwipeBounds) {
+  const LandingCase& c = GetParam();
+  CircleScene scene;
+  scene.Enter();
+  scene.pivot->transform.SetLocalEuler({0.0f, 0.0f, c.angle});
+  scene.world.StepSeconds(2.5f);
+  const Vec3 from = scene.Runner().transform.Position();
+  scene.Leave(*scene.tunnelObject);
+  scene.world.StepSeconds(0.45f);
+  const Vec3 landed = scene.Runner().transform.Position();
+  EXPECT_NEAR(landed.x, c.landedX.value_or(from.x), 1e-4f) << "left at x " << from.x;
+  EXPECT_NEAR(landed.y, 0.0f, 1e-4f);
+  EXPECT_EQ(scene.player->StateName(), "Move");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, Landing,
+    ::testing::Values(LandingCase{"FromTheBottomStraightDown", 0.0f, std::nullopt},
+                      LandingCase{"FromTheRightSideOnTheUpperBound", 90.0f, 2.0f},
+                      LandingCase{"FromTheLeftSideOnTheLowerBound", 240.0f, -2.0f}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(CircularMovement, TheCircleDoorShotStaysAfterTheTunnel) {
   for (const bool door : {false, true}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -64,7 +65,6 @@ TEST(Move, RunsAlongItsOwnForwardAxisAtMoveSpeed) {
 
 struct SteerCase {
   std::string name;
-  float frameTime;
   float startX;
   platform::Vec2 drag;
   float expectedX;
@@ -72,9 +72,12 @@ struct SteerCase {
 
 class Steering : public ::testing::TestWithParam<SteerCase> {};
 
-TEST_P(Steering, DragTimesFrameTimeTimesSensivityWithinTheBounds) {
+// On a screen of the HUD's reference width at 60 frames per second a drag of d pixels moves
+// the runner by d / 60 × `sensivity` (3 here), within the swipe bounds -2 .. 2.
+TEST_P(Steering, DragTimesASixtiethTimesSensivityWithinTheBounds) {
   const SteerCase& c = GetParam();
-  PlayerScene scene(c.frameTime);
+  PlayerScene scene;
+  scene.world.FindService<platform::UiSystem>()->SetScreenSize({1080.0f, 1920.0f});
   scene.StartRun();
   scene.player->moveSpeed = 0.0f;
   scene.Runner().transform.SetLocalPosition({c.startX, 0.0f, 0.0f});
@@ -88,11 +91,58 @@ TEST_P(Steering, DragTimesFrameTimeTimesSensivityWithinTheBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, Steering,
-    ::testing::Values(SteerCase{"StopsAtTheUpperBound", 1.0f / 60.0f, 1.9f, {100, 0}, 2.0f},
-                      SteerCase{"ScalesWithTheFrameTime", 1.0f / 60.0f, 0.0f, {10, 0}, 0.5f},
-                      SteerCase{"ASlowerFrameMovesFarther", 1.0f / 30.0f, 0.0f, {10, 0}, 1.0f},
-                      SteerCase{"StopsAtTheLowerBound", 1.0f / 60.0f, 0.0f, {-200, 0}, -2.0f},
-                      SteerCase{"OnlyTheSidewaysDragCounts", 1.0f / 60.0f, 0.5f, {0, 300}, 0.5f}),
+    ::testing::Values(SteerCase{"StopsAtTheUpperBound", 1.9f, {100, 0}, 2.0f},
+                      SteerCase{"ScalesWithTheDrag", 0.0f, {10, 0}, 0.5f},
+                      SteerCase{"StopsAtTheLowerBound", 0.0f, {-200, 0}, -2.0f},
+                      SteerCase{"OnlyTheSidewaysDragCounts", 0.5f, {0, 300}, 0.5f}),
+    [](const auto& info) { return info.param.name; });
+
+struct FingerDistanceCase {
+  std::string name;
+  float framesPerSecond;
+  float screenWidth;
+};
+
+class OneFingerDistance : public ::testing::TestWithParam<FingerDistanceCase> {};
+
+// A finger crossing a tenth of the screen's width in a fifteenth of a second, in equal steps
+// per frame (a drag that does not wait for the frame rate), and back part of the way.
+TEST_P(OneFingerDistance, MovesTheRunnerTheSameAtAnyFrameRateAndScreenWidth) {
+  const FingerDistanceCase& c = GetParam();
+  PlayerScene scene(1.0f / c.framesPerSecond);
+  const float height = c.screenWidth * 16.0f / 9.0f;
+  scene.world.FindService<platform::UiSystem>()->SetScreenSize({c.screenWidth, height});
+  scene.StartRun();
+  scene.player->moveSpeed = 0.0f;
+  scene.player->sensivity = 1.0f;
+  const int frames = static_cast<int>(std::lround(c.framesPerSecond / 15.0f));
+  const float step = c.screenWidth / 10.0f / static_cast<float>(frames);
+  platform::Vec2 finger{c.screenWidth / 2.0f, height / 2.0f};
+  scene.input->PressFinger(1, finger);
+  scene.world.Step();
+  for (int i = 0; i < frames; ++i) {
+    finger.x += step;
+    scene.input->MoveFinger(1, finger);
+    scene.world.Step();
+  }
+  // 108 pixels of the reference width, steered at 1/60 s each.
+  EXPECT_NEAR(scene.Runner().transform.LocalPosition().x, 1.8f, 1e-3f);
+  finger.x -= c.screenWidth / 20.0f;
+  scene.input->MoveFinger(1, finger);
+  scene.world.Step();
+  EXPECT_NEAR(scene.Runner().transform.LocalPosition().x, 0.9f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameRatesAndScreens, OneFingerDistance,
+    ::testing::Values(FingerDistanceCase{"At30OnTheReferenceWidth", 30.0f, 1080.0f},
+                      FingerDistanceCase{"At60OnTheReferenceWidth", 60.0f, 1080.0f},
+                      FingerDistanceCase{"At90OnTheReferenceWidth", 90.0f, 1080.0f},
+                      FingerDistanceCase{"At120OnTheReferenceWidth", 120.0f, 1080.0f},
+                      FingerDistanceCase{"At30OnAWideScreen", 30.0f, 1440.0f},
+                      FingerDistanceCase{"At60OnAWideScreen", 60.0f, 1440.0f},
+                      FingerDistanceCase{"At90OnAWideScreen", 90.0f, 1440.0f},
+                      FingerDistanceCase{"At120OnAWideScreen", 120.0f, 1440.0f}),
     [](const auto& info) { return info.param.name; });
 
 // What a contact did, as far as each rule shows it.

@@ -1,0 +1,121 @@
+#include "run_states/PassedPieceHider.h"
+
+#include <algorithm>
+
+#include "foundation/TransformPlus.h"
+#include "level_objects/WideTunnel.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/WorldText.h"
+#include "platform/ui/UiCanvas.h"
+#include "player/PlayerControllerSM.h"
+
+namespace Korvane::PlayerController {
+
+namespace {
+// What the program draws of a piece: meshes and trails, world texts and canvases, shadows.
+bool IsDrawnPart(platform::Component& component) {
+  if (dynamic_cast<platform::Renderer*>(&component) != nullptr ||
+      dynamic_cast<platform::WorldText*>(&component) != nullptr ||
+      dynamic_cast<platform::BlobShadow*>(&component) != nullptr) {
+    return true;
+  }
+  const auto* canvas = dynamic_cast<platform::UiCanvas*>(&component);
+  return canvas != nullptr && canvas->Space() == platform::CanvasSpace::World;
+}
+}  // namespace
+
+void PassedPieceHider::OnLateFrame() {
+  const auto* player = Owner().FindComponent<PlayerControllerSM>();
+  if (player == nullptr) {
+    return;
+  }
+  std::erase_if(pieces_, [this](const Piece& piece) {
+    if (piece.object.Get() != nullptr) {
+      return false;
+    }
+    known_.erase(piece.address);
+    return true;
+  });
+  if (const platform::SceneObject* level = player->levelParent.Get()) {
+    for (std::size_t i = 0; i < level->transform.ChildCount(); ++i) {
+      Track(level->transform.Child(i).Owner());
+    }
+  }
+  // Parts that leave their piece (a plank knocked off a gate, what a wide tunnel's entry leaves
+  // behind) stand at the scene's root.
+  GetWorld().ForEachRootObject([this](platform::SceneObject& root) {
+    if (&root != &Owner()) {
+      Track(root);
+    }
+  });
+  const platform::Vec3 runner = Owner().transform.Position();
+  const float front = runner.z + kRunnerReach;
+  const float roadLeft = player->initMinSwipeClamp - kRunnerReach;
+  const float roadRight = player->initMaxSwipeClamp + kRunnerReach;
+  const WideTunnel* circled = player->wildTunnel.Get();
+  for (Piece& piece : pieces_) {
+    platform::SceneObject* object = piece.object.Get();
+    if (object == nullptr || !object->IsActiveInHierarchy()) {
+      continue;
+    }
+    // The point its box grows from: a piece that starts ahead of the runner's front is not
+    // passed, and one far behind stays as it is, both without measuring its box.
+    const platform::Transform& t = object->transform;
+    const float startZ = (t.ChildCount() > 0 ? t.Child(0).Position() : t.Position()).z;
+    if (startZ >= front) {
+      if (piece.hidden) {
+        Show(piece);
+      }
+      continue;
+    }
+    if (startZ < runner.z - kSettledBehind) {
+      continue;
+    }
+    bool passed = false;
+    if (circled == nullptr || &circled->Owner() != object) {
+      const platform::Bounds box =
+          Extentions::TransformPlus::GetBounds<platform::Renderer>(*object);
+      passed = box.Max().z < front && box.Max().y > kGroundClearance && box.Max().x > roadLeft &&
+               box.Min().x < roadRight;
+    }
+    if (passed && !piece.hidden) {
+      Hide(piece);
+    } else if (!passed && piece.hidden) {
+      Show(piece);
+    }
+  }
+}
+
+void PassedPieceHider::Track(platform::SceneObject& object) {
+  if (known_.insert(&object).second) {
+    pieces_.push_back({.object = object, .address = &object, .switchedOff = {}, .hidden = false});
+  }
+}
+
+void PassedPieceHider::Hide(Piece& piece) {
+  piece.hidden = true;
+  piece.switchedOff.clear();
+  piece.object->VisitHierarchy(platform::Search::IncludeInactive,
+                               [&piece](platform::SceneObject& part) {
+                                 part.ForEachComponent([&piece](platform::Component& component) {
+                                   if (component.IsEnabled() && IsDrawnPart(component)) {
+                                     component.SetEnabled(false);
+                                     piece.switchedOff.emplace_back(component);
+                                   }
+                                 });
+                                 return true;
+                               });
+}
+
+void PassedPieceHider::Show(Piece& piece) {
+  piece.hidden = false;
+  for (const auto& part : piece.switchedOff) {
+    if (platform::Component* component = part.Get()) {
+      component->SetEnabled(true);
+    }
+  }
+  piece.switchedOff.clear();
+}
+
+}  // namespace Korvane::PlayerController

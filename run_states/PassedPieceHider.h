@@ -1,0 +1,56 @@
+#pragma once
+
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace Korvane::PlayerController {
+
+// Keeps the level pieces the runner has passed from coming between the following camera and
+// the runner: a piece of the level (a child of the controller's `levelParent`, or anything at
+// the scene's root, where parts detached from a piece end up) that lies wholly behind the
+// runner's front, reaches over the road the runner can steer across and stands higher than the
+// road's kerbs is not drawn. That is the gate beside the
+// one taken, the posts of a gate run through, an obstacle, a finish banner, a wide tunnel once
+// left. Only drawing stops: its colliders, tweens and routines go on, and a piece the runner is
+// pushed back behind (an obstacle's knock-back) shows again. The wide tunnel the runner circles
+// in is never hidden.
+//
+// Put it on the runner, beside its PlayerControllerSM. It acts in the late step, after the runner
+// has moved for the frame and before the cameras are placed. No allocation in a steady frame
+// once every piece has been seen, and no box measured for a piece ahead of the runner.
+class PassedPieceHider : public platform::Component {
+ public:
+  // Pieces no higher than this (the road, its kerbs and markings, flat zones) never hide the
+  // runner.
+  static constexpr float kGroundClearance = 0.3f;
+  // How far the runner reaches past the swipe bounds and ahead of its position: half its width
+  // and depth.
+  static constexpr float kRunnerReach = 0.5f;
+  // A piece that starts this far behind the runner is not looked at again: no knock-back brings
+  // the runner back to it, and the longest piece, a grown wide tunnel, is shorter.
+  static constexpr float kSettledBehind = 40.0f;
+
+  void OnLateFrame() override;
+
+ private:
+  struct Piece {
+    platform::Ref<platform::SceneObject> object;
+    const platform::SceneObject* address;  // only to forget it once the object is gone
+    // The drawn parts this hider switched off, to switch back on.
+    std::vector<platform::Ref<platform::Component>> switchedOff;
+    bool hidden = false;
+  };
+
+  void Track(platform::SceneObject& object);
+  static void Hide(Piece& piece);
+  static void Show(Piece& piece);
+
+  std::vector<Piece> pieces_;
+  std::unordered_set<const platform::SceneObject*> known_;
+};
+
+}  // namespace Korvane::PlayerController
