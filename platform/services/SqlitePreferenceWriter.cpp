@@ -140,18 +140,17 @@ void SqlitePreferenceWriter::Handle(Run run) {
     }
     return;
   }
-  bool first_failure = false;
   {
+    // The report goes with the trouble, so whoever sees the one can log the other.
     const std::lock_guard lock(mutex_);
-    first_failure = trouble_.empty();
+    if (trouble_.empty()) {
+      reports_.push_back(fmt::format(
+          "Preferences: saves {} to {} could not be written ({}); the game keeps them in memory "
+          "and writes them again later",
+          first, last, problem));
+    }
     trouble_ = problem;
     waitingCount_ = waiting_.size();
-  }
-  if (first_failure) {
-    Report(fmt::format(
-        "Preferences: saves {} to {} could not be written ({}); the game keeps them in memory "
-        "and writes them again later",
-        first, last, problem));
   }
   if (watch_) {
     watch_(Stage::Failed, first, last);
