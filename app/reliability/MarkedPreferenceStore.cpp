@@ -13,9 +13,22 @@
 namespace app {
 
 MarkedPreferenceStore::MarkedPreferenceStore(std::shared_ptr<platform::PreferenceStore> store,
+                                             platform::SqlitePreferenceWriter* writer,
                                              const platform::World& world,
                                              std::optional<int> holdAfter)
-    : store_(std::move(store)), world_(world), holdAfter_(holdAfter) {}
+    : store_(std::move(store)),
+      deferred_(writer != nullptr),
+      world_(world),
+      ledger_(std::make_shared<Ledger>()) {
+  if (holdAfter.has_value() && *holdAfter > 0) {
+    ledger_->holdAfter = static_cast<std::uint64_t>(*holdAfter);
+  }
+  if (writer != nullptr) {
+    writer->SetWatch([ledger = ledger_](platform::SqlitePreferenceWriter::Stage stage,
+                                        std::uint64_t first,
+                                        std::uint64_t last) { ledger->Heard(stage, first, last); });
+  }
+}
 
 int MarkedPreferenceStore::GetInt(std::string_view key, int fallback) const {
   return store_->GetInt(key, fallback);
@@ -58,50 +71,110 @@ void MarkedPreferenceStore::BeginGroup() {
 }
 
 void MarkedPreferenceStore::EndGroup() {
-  if (groupDepth_ == 0 || --groupDepth_ > 0) {
+  if (groupDepth_ == 0) {
     store_->EndGroup();
     return;
   }
-  const int first = writes_ + 1;
-  const int last = writes_ + static_cast<int>(pending_.size());
-  // A hold at a write of the group but its last lands between the group's saves: before the
-  // commit, so a kill there must leave none of them in the store.
-  if (holdAfter_.has_value() && *holdAfter_ >= first && *holdAfter_ < last) {
-    Hold(*holdAfter_, "uncommitted");
-  }
-  store_->EndGroup();
-  if (pending_.empty()) {
+  --groupDepth_;
+  if (deferred_ || groupDepth_ > 0) {
+    store_->EndGroup();
     return;
   }
-  MarkOutput::Write(world_.Time().frameCount, fmt::format("group\t{}\t{}", first, last));
-  for (const auto& [action, what] : std::exchange(pending_, {})) {
-    Emit(action, what);
-  }
+  EndGroupAtOnce();
 }
 
 void MarkedPreferenceStore::Mark(std::string_view action, std::string_view what) {
-  if (groupDepth_ > 0) {
-    pending_.emplace_back(action, what);
-    return;
-  }
-  Emit(action, what);
-}
-
-void MarkedPreferenceStore::Emit(std::string_view action, std::string_view what) {
-  ++writes_;
+  const std::uint64_t number = ++writes_;
   const std::uint64_t frame = world_.Time().frameCount;
-  MarkOutput::Write(
-      frame, fmt::format("{}\t{}\t{}\t{}", action, writes_, RunPhaseName(CurrentRunPhase()), what));
-  if (holdAfter_ == writes_) {
-    Hold(writes_, "committed");
+  std::string fields =
+      fmt::format("{}\t{}\t{}\t{}", action, number, RunPhaseName(CurrentRunPhase()), what);
+  if (deferred_) {
+    const std::lock_guard lock(ledger_->mutex);
+    ledger_->pending.push_back({frame, std::move(fields)});
+    return;
+  }
+  if (groupDepth_ > 0) {
+    group_.push_back(std::move(fields));
+    return;
+  }
+  MarkOutput::Write(frame, fields);
+  if (ledger_->holdAfter == number) {
+    ledger_->Hold(frame, number, "committed");
   }
 }
 
-void MarkedPreferenceStore::Hold(int write, std::string_view state) {
-  if (std::exchange(held_, true)) {
+void MarkedPreferenceStore::Ledger::Heard(platform::SqlitePreferenceWriter::Stage stage,
+                                          std::uint64_t first, std::uint64_t last) {
+  using Stage = platform::SqlitePreferenceWriter::Stage;
+  const std::uint64_t hold = holdAfter;
+  if (stage == Stage::AboutToCommit) {
+    // A hold at a write of the transaction but its last lands between its saves: before the
+    // commit, so a kill there must leave none of them in the store.
+    if (hold != 0 && hold >= first && hold < last) {
+      std::uint64_t frame = 0;
+      {
+        const std::lock_guard lock(mutex);
+        if (hold >= firstPending && hold - firstPending < pending.size()) {
+          frame = pending[hold - firstPending].frame;
+        }
+      }
+      Hold(frame, hold, "uncommitted");
+    }
     return;
   }
-  MarkOutput::Write(world_.Time().frameCount, fmt::format("hold\t{}\t{}", write, state));
+  if (stage == Stage::Failed) {
+    return;
+  }
+  std::vector<Pending> committed;
+  {
+    const std::lock_guard lock(mutex);
+    while (!pending.empty() && firstPending <= last) {
+      committed.push_back(std::move(pending.front()));
+      pending.pop_front();
+      ++firstPending;
+    }
+  }
+  if (committed.empty()) {
+    return;
+  }
+  if (last > first) {
+    MarkOutput::Write(committed.front().frame, fmt::format("group\t{}\t{}", first, last));
+  }
+  for (const Pending& mark : committed) {
+    MarkOutput::Write(mark.frame, mark.fields);
+  }
+  if (hold != 0 && hold == last) {
+    Hold(committed.back().frame, last, "committed");
+  }
+}
+
+void MarkedPreferenceStore::EndGroupAtOnce() {
+  const std::uint64_t last = writes_;
+  const std::uint64_t first = last - group_.size() + 1;
+  const std::uint64_t frame = world_.Time().frameCount;
+  const std::uint64_t hold = ledger_->holdAfter;
+  if (hold != 0 && !group_.empty() && hold >= first && hold < last) {
+    ledger_->Hold(frame, hold, "uncommitted");
+  }
+  store_->EndGroup();
+  if (group_.empty()) {
+    return;
+  }
+  MarkOutput::Write(frame, fmt::format("group\t{}\t{}", first, last));
+  for (const std::string& fields : std::exchange(group_, {})) {
+    MarkOutput::Write(frame, fields);
+  }
+  if (hold != 0 && hold == last) {
+    ledger_->Hold(frame, last, "committed");
+  }
+}
+
+void MarkedPreferenceStore::Ledger::Hold(std::uint64_t frame, std::uint64_t write,
+                                         std::string_view state) {
+  if (std::exchange(held, true)) {
+    return;
+  }
+  MarkOutput::Write(frame, fmt::format("hold\t{}\t{}", write, state));
   std::this_thread::sleep_for(std::chrono::seconds(kHoldSeconds));
 }
 

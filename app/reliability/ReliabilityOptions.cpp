@@ -45,6 +45,15 @@ void ReliabilityOptions::AddTo(CLI::App& cli, CLI::Option& headless, Reliability
            "kill the program there; at a value of a group of saves other than its last, wait "
            "before the group is committed")
       ->needs(marks);
+  CLI::Option* failing =
+      AddCount(cli, "--fail-saves-after", kMostSaves, options.failSavesAfter,
+               "With --marks: after N transactions of saves are written, fail the next ones as "
+               "a full disk would (the run goes on from its values in memory)")
+          ->needs(marks);
+  AddCount(cli, "--failing-commits", kMostSaves, options.failingCommits,
+           "With --fail-saves-after: how many attempts to write fail before the disk works "
+           "again (default: all)")
+      ->needs(failing);
   cli.add_flag("--soak-report", options.soakReport,
                "With --headless: print the object, tween and pool counts and the resident memory "
                "when each level loads")

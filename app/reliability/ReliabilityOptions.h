@@ -23,6 +23,10 @@ struct ReliabilityOptions {
   // before the group is committed.
   std::optional<int> holdAfterSave;
   bool soakReport = false;
+  // A disk that fills up, made on purpose for a kill test: after this many transactions are
+  // written, the next `failingCommits` (every one when not given) fail as on a full disk.
+  std::optional<int> failSavesAfter;
+  std::optional<int> failingCommits;
 
   bool WatchesRun() const { return levels.has_value() || marks || soakReport; }
 

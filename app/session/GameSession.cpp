@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 #include <fmt/ostream.h>
 
+#include <climits>
 #include <iostream>
 #include <ostream>
 
 #include "app/common/ProgramVersion.h"
 #include "app/devtools/JoystickTryout.h"
 #include "app/reliability/MarkedPreferenceStore.h"
+#include "app/reliability/SaveTroubleNotice.h"
 #include "app/replays/AssetDigest.h"
 #include "app/replays/ReplayPlayer.h"
 #include "app/replays/ReplayRecorder.h"
@@ -99,6 +101,7 @@ GameSession::GameSession(const SessionOptions& options, const SessionDevices& de
       game.assetsFolder / platform::LayeredRemoteConfig::kFileName;
   const std::filesystem::path userRemote = folder.File(platform::LayeredRemoteConfig::kFileName);
   std::uint64_t seed = options.Seed();
+  platform::SqlitePreferenceWriter* fileWriter = nullptr;
   if (replay_ != nullptr) {
     world_.Log().Info("replaying {}: saved values and remote layers from the recording",
                       options.replayFile.string());
@@ -110,7 +113,13 @@ GameSession::GameSession(const SessionOptions& options, const SessionDevices& de
     player_ = std::make_shared<ReplayPlayer>(replay_, input_);
     game.input = player_;
   } else {
-    game.preferences = std::make_shared<platform::SqlitePreferenceStore>(folder);
+    auto file = std::make_shared<platform::SqlitePreferenceStore>(folder);
+    if (options.reliability.failSavesAfter.has_value() && file->Writer() != nullptr) {
+      file->Writer()->FailAfter(*options.reliability.failSavesAfter,
+                                options.reliability.failingCommits.value_or(INT_MAX));
+    }
+    fileWriter = file->Writer();
+    game.preferences = std::move(file);
     game.remote = std::make_shared<platform::LayeredRemoteConfig>(remoteDefaults, userRemote,
                                                                   options.remoteOverrides);
     game.analytics = std::make_shared<platform::JsonLinesAnalytics>(folder);
@@ -132,7 +141,7 @@ GameSession::GameSession(const SessionOptions& options, const SessionDevices& de
     game.input = recorder_;
   }
   if (options.reliability.marks) {
-    game.preferences = std::make_shared<MarkedPreferenceStore>(game.preferences, world_,
+    game.preferences = std::make_shared<MarkedPreferenceStore>(game.preferences, fileWriter, world_,
                                                                options.reliability.holdAfterSave);
   }
   KnownRemoteKeys::Read(remoteDefaults).WarnAboutUnknown(options.remoteOverrides);
@@ -148,6 +157,7 @@ GameSession::GameSession(const SessionOptions& options, const SessionDevices& de
   game.loadBootScene = false;
   Korvane::Content::InstallGame(world_, game);
   world_.AddSystem<JoystickTryout>(world_);
+  world_.AddSystem<SaveTroubleNotice>();
   ApplyWindow({540, 960});
   world_.LoadSceneNow(Korvane::Content::kBootScene);
   if (options.debug) {

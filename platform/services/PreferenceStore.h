@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -8,10 +10,10 @@ namespace platform {
 //
 // Ints and floats are separate kinds: a key holds one value of one kind, a write of the other
 // kind replaces it, and reading a key as the kind it does not hold gives the fallback, as for an
-// absent key. Every write is committed before the call returns, except inside a group
-// (PreferenceGroup), whose writes are committed together when its outermost scope ends, so a
-// process killed in between keeps all of them or none. A NaN float is refused with a warning
-// and the stored value is kept.
+// absent key. A write is read back at once; a store on disk writes it in the background, in the
+// order the writes were made, each group (PreferenceGroup) as one transaction when its outermost
+// scope ends, so a process killed in between keeps all of the group or none. A NaN float is
+// refused with a warning and the stored value is kept.
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
@@ -29,6 +31,15 @@ class PreferenceStore {
   // memory) needs neither.
   virtual void BeginGroup() {}
   virtual void EndGroup() {}
+
+  // Empty while the saves reach the disk; otherwise why the latest did not. The values stay
+  // readable for the run and are written again at the next group's end or RetryFailedSaves.
+  virtual std::string SaveTrouble() const { return {}; }
+  // Writes again what could not be written (the game calls it when a level ends).
+  virtual void RetryFailedSaves() {}
+  // Waits at most `limit` until every save made so far is written or has failed; false when
+  // the time ran out first.
+  virtual bool WaitForSaves(std::chrono::milliseconds /*limit*/) { return true; }
 };
 
 // The writes made while it lives are one group: saved together, or not at all if the process

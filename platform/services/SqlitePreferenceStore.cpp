@@ -11,23 +11,22 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/DamagedFile.h"
+#include "platform/services/PreferenceTable.h"
 
 namespace platform {
 
 namespace {
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
-    "WITHOUT ROWID";
-constexpr const char* kFindTable =
-    "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'";
 constexpr const char* kSetup[] = {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"};
-// Another copy of the game may hold the file for a moment; wait that long before giving up.
+// Another copy of the game may hold the file for a moment; the writer waits that long before
+// counting a write as failed (on its own thread: no frame waits for it).
 constexpr int kBusyWaitMilliseconds = 2000;
-constexpr std::string_view kInMemory = ":memory:";
+// How long closing the store waits for the writes still on their way, a locked file's wait
+// included.
+constexpr std::chrono::milliseconds kCloseWait{10000};
 
 // What a failed open means for the file: the game may not write it (so it is opened
-// read-only), SQLite found it damaged (so it is moved aside), or anything else, such as
-// another running copy holding it (so it is left alone).
+// read-only), SQLite found it damaged or it is not the game's (so it is moved aside), or
+// anything else, such as another running copy holding it (so it is left alone).
 enum class Trouble { Unwritable, Damaged, Other };
 
 Trouble Classify(int code) {
@@ -79,7 +78,7 @@ std::string FileAddress(const std::filesystem::path& file, std::string_view quer
 }
 }  // namespace
 
-void SqlitePreferenceStore::CloseDatabase::operator()(sqlite3* database) const {
+void CloseSqliteDatabase::operator()(sqlite3* database) const {
   sqlite3_close_v2(database);
 }
 
@@ -90,57 +89,85 @@ SqlitePreferenceStore::SqlitePreferenceStore(const DataFolder& folder) {
   if (error) {
     path_ = folder.File(kFileName);
   }
-  Opened first = Open(path_, Access::ReadWrite);
+  Opened first = Open(path_, Access::ReadWrite, values_);
   if (first.database) {
-    Adopt(std::move(first.database), true, false);
+    Adopt(std::move(first.database), false);
     return;
+  }
+  if (!first.carry) {
+    values_.Clear();
   }
   if (!std::filesystem::exists(path_, error)) {
     KeepInMemory(fmt::format("cannot open {}: {}", path_.string(), first.problem));
     return;
   }
   if (Classify(first.code) == Trouble::Unwritable) {
-    Opened readOnly = OpenReadOnly();
+    Opened readOnly = OpenReadOnly(values_);
     if (readOnly.database) {
       LogInfo(
           "Preferences file {} cannot be written ({}); its values are read and changes are "
-          "not saved",
+          "kept for this run only",
           path_.string(), first.problem);
-      Adopt(std::move(readOnly.database), true, true);
+      Adopt(std::move(readOnly.database), true);
       return;
     }
+    values_.Clear();
     // Reading it may find what writing could not get to: damage.
     first = std::move(readOnly);
   }
   if (Classify(first.code) == Trouble::Damaged) {
-    MoveAsideAndStartFresh(first.problem);
+    MoveAsideAndStartFresh(first.problem, first.carry);
     return;
   }
   KeepInMemory(fmt::format("cannot open {}: {}", path_.string(), first.problem));
 }
 
-void SqlitePreferenceStore::MoveAsideAndStartFresh(std::string_view problem) {
+void SqlitePreferenceStore::MoveAsideAndStartFresh(std::string_view problem, bool carry) {
   const std::optional<std::filesystem::path> moved =
       MoveAsideDamaged(path_, std::chrono::system_clock::now());
   if (!moved) {
-    KeepInMemory(
-        fmt::format("{} is damaged ({}) and could not be moved aside", path_.string(), problem));
+    KeepInMemory(fmt::format("{} is damaged or not the game's ({}) and could not be moved aside",
+                             path_.string(), problem));
     return;
   }
-  LogError("Preferences file {} is damaged ({}); moved it to {} and started a fresh one",
-           path_.string(), problem, moved->string());
-  Opened fresh = Open(path_, Access::ReadWrite);
-  if (fresh.database) {
-    Adopt(std::move(fresh.database), true, false);
+  LogError(
+      "Preferences file {} is damaged or not the game's ({}); moved it to {} and started a fresh "
+      "one{}",
+      path_.string(), problem, moved->string(), carry ? ", with the values it held" : "");
+  PreferenceValues none;
+  Opened fresh = Open(path_, Access::ReadWrite, none);
+  if (!fresh.database) {
+    KeepInMemory(fmt::format("cannot create a fresh {}: {}", path_.string(), fresh.problem));
     return;
   }
-  KeepInMemory(fmt::format("cannot create a fresh {}: {}", path_.string(), fresh.problem));
+  if (carry) {
+    if (const std::string failed = WritePreferenceTable(fresh.database.get(), values_);
+        !failed.empty()) {
+      LogError("Preferences: the values of the file moved aside could not be written to {}: {}",
+               path_.string(), failed);
+    }
+  } else {
+    values_.Clear();
+  }
+  Adopt(std::move(fresh.database), false);
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  if (!writer_) {
+    return;
+  }
+  writer_->Retry();
+  writer_->WaitUntilIdle(kCloseWait);
+  LogReports();
+  if (const std::size_t waiting = writer_->Waiting(); waiting > 0) {
+    LogError("Preferences: {} saves could not be written to {} before the store closed ({})",
+             waiting, path_.string(), writer_->Trouble());
+  }
+  writer_.reset();
+}
 
 SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem::path& file,
-                                                          Access access) {
+                                                          Access access, PreferenceValues& values) {
   std::string target = file.string();
   int flags = SQLITE_OPEN_READONLY;
   if (access == Access::ReadWrite) {
@@ -151,15 +178,16 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
     flags |= SQLITE_OPEN_URI;
   }
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(target.c_str(), &raw, flags, nullptr);
-  Database database(raw);
+  // The writer thread uses the connection alone once the store is open.
+  const int opened = sqlite3_open_v2(target.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  SqliteDatabase database(raw);
   // A connection that is given up must leave the files as they are: closing it would otherwise
   // fold the write-ahead log into the damaged file and delete the log.
-  const auto refuse = [&](int code, std::string problem) {
+  const auto refuse = [&](int code, std::string problem, bool carry = false) {
     if (raw != nullptr) {
       sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
-    return Opened{nullptr, code, std::move(problem)};
+    return Opened{nullptr, code, std::move(problem), carry};
   };
   const auto failure = [&](int code) {
     return refuse(code, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
@@ -182,75 +210,90 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(const std::filesystem:
   if (verdict != "ok") {
     return refuse(SQLITE_CORRUPT, "integrity check: " + verdict);
   }
-  if (access != Access::ReadWrite) {
-    std::string table;
-    const int found = sqlite3_exec(raw, kFindTable, KeepFirstValue, &table, nullptr);
-    if (found != SQLITE_OK) {
-      return failure(found);
-    }
-    if (table.empty()) {
-      return refuse(SQLITE_NOTFOUND, "it holds no preferences");
-    }
-    return {std::move(database), SQLITE_OK, {}};
+  // Before anything is written: a file that is not the game's is left as it was found.
+  const PreferenceTableCheck table = CheckPreferenceTable(raw);
+  using Verdict = PreferenceTableCheck::Verdict;
+  switch (table.verdict) {
+    case Verdict::Unreadable:
+      return refuse(table.code, table.problem);
+    case Verdict::Foreign:
+      return refuse(table.code, table.problem);
+    case Verdict::OwnButTriggered:
+      // Triggers change nothing a read-only open could write.
+      if (access == Access::ReadWrite) {
+        const std::string unread = ReadPreferenceTable(raw, values);
+        return refuse(table.code, table.problem, unread.empty());
+      }
+      break;
+    case Verdict::Absent:
+      if (access != Access::ReadWrite) {
+        return refuse(SQLITE_NOTFOUND, "it holds no preferences");
+      }
+      break;
+    case Verdict::Own:
+      break;
   }
-  if (sqlite3_db_readonly(raw, "main") == 1) {
-    return refuse(SQLITE_READONLY, "the file is read-only");
-  }
-  for (const char* setup : kSetup) {
-    const int result = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) {
-      return failure(result);
+  if (access == Access::ReadWrite) {
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+      return refuse(SQLITE_READONLY, "the file is read-only");
+    }
+    for (const char* setup : kSetup) {
+      const int result = sqlite3_exec(raw, setup, nullptr, nullptr, nullptr);
+      if (result != SQLITE_OK) {
+        return failure(result);
+      }
+    }
+    if (table.verdict == Verdict::Absent) {
+      const int created = sqlite3_exec(raw, kPreferenceTableSchema, nullptr, nullptr, nullptr);
+      if (created != SQLITE_OK) {
+        return failure(created);
+      }
     }
   }
-  const int created = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr);
-  if (created != SQLITE_OK) {
-    return failure(created);
+  if (const std::string unread = ReadPreferenceTable(raw, values); !unread.empty()) {
+    return refuse(sqlite3_errcode(raw), unread);
   }
   return {std::move(database), SQLITE_OK, {}};
 }
 
-SqlitePreferenceStore::Opened SqlitePreferenceStore::OpenReadOnly() const {
-  Opened shared = Open(path_, Access::ReadOnly);
+SqlitePreferenceStore::Opened SqlitePreferenceStore::OpenReadOnly(PreferenceValues& values) const {
+  Opened shared = Open(path_, Access::ReadOnly, values);
   if (shared.database || Classify(shared.code) != Trouble::Unwritable) {
     return shared;
   }
+  values.Clear();
   // SQLite cannot keep its shared index beside the file (a read-only folder): read the file as
   // it stands, without a write-ahead log that may lie beside it.
-  return Open(path_, Access::ReadAsItStands);
+  return Open(path_, Access::ReadAsItStands, values);
 }
 
-void SqlitePreferenceStore::Adopt(Database database, bool persistent, bool readOnly) {
-  database_ = std::move(database);
-  persistent_ = persistent && database_ != nullptr;
-  readOnly_ = readOnly && persistent_;
-  if (!database_) {
-    return;
+void SqlitePreferenceStore::Adopt(SqliteDatabase database, bool readOnly) {
+  persistent_ = true;
+  readOnly_ = readOnly;
+  // A read-only file is read whole at the open; nothing more is asked of it.
+  if (!readOnly) {
+    writer_ = std::make_unique<SqlitePreferenceWriter>(std::move(database));
   }
-  sqlite3* raw = database_.get();
-  select_ = SqliteStatement(raw, "SELECT value FROM preferences WHERE key = ?1");
-  upsert_ = SqliteStatement(raw,
-                            "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
-                            "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-  erase_ = SqliteStatement(raw, "DELETE FROM preferences WHERE key = ?1");
-  eraseAll_ = SqliteStatement(raw, "DELETE FROM preferences");
 }
 
 void SqlitePreferenceStore::KeepInMemory(std::string_view reason) {
   LogError("Preferences: {}; values are kept in memory for this run only", reason);
-  Adopt(Open(std::filesystem::path(kInMemory), Access::ReadWrite).database, false, false);
+  persistent_ = false;
+  readOnly_ = false;
+}
+
+void SqlitePreferenceStore::LogReports() const {
+  if (!writer_ || !writer_->HasReports()) {
+    return;
+  }
+  for (const std::string& line : writer_->TakeReports()) {
+    LogError("{}", line);
+  }
 }
 
 int SqlitePreferenceStore::GetInt(std::string_view key, int fallback) const {
-  select_.BindText(1, key);
-  const int step = select_.Step();
-  if (step != SQLITE_ROW && step != SQLITE_DONE) {
-    ReportFailure("read", key);
-  }
-  std::optional<std::int64_t> stored;
-  if (step == SQLITE_ROW && select_.ColumnType(0) == SQLITE_INTEGER) {
-    stored = select_.ColumnInteger(0);
-  }
-  select_.Reset();
+  LogReports();
+  const std::optional<std::int64_t> stored = values_.Integer(key);
   if (!stored) {
     return fallback;
   }
@@ -262,16 +305,8 @@ int SqlitePreferenceStore::GetInt(std::string_view key, int fallback) const {
 }
 
 float SqlitePreferenceStore::GetFloat(std::string_view key, float fallback) const {
-  select_.BindText(1, key);
-  const int step = select_.Step();
-  if (step != SQLITE_ROW && step != SQLITE_DONE) {
-    ReportFailure("read", key);
-  }
-  std::optional<double> stored;
-  if (step == SQLITE_ROW && select_.ColumnType(0) == SQLITE_FLOAT) {
-    stored = select_.ColumnReal(0);
-  }
-  select_.Reset();
+  LogReports();
+  const std::optional<double> stored = values_.Real(key);
   if (!stored) {
     return fallback;
   }
@@ -283,9 +318,7 @@ float SqlitePreferenceStore::GetFloat(std::string_view key, float fallback) cons
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
-  upsert_.BindText(1, key);
-  upsert_.BindInteger(2, value);
-  Finish(upsert_, "save", key);
+  Hand({PreferenceChange::Kind::SetInteger, std::string(key), value, 0.0});
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
@@ -293,77 +326,82 @@ void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
     LogWarning("Preference '{}' not saved: the value is NaN", key);
     return;
   }
-  upsert_.BindText(1, key);
-  upsert_.BindReal(2, static_cast<double>(value));
-  Finish(upsert_, "save", key);
+  Hand({PreferenceChange::Kind::SetReal, std::string(key), 0, static_cast<double>(value)});
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
-  select_.BindText(1, key);
-  const int step = select_.Step();
-  if (step != SQLITE_ROW && step != SQLITE_DONE) {
-    ReportFailure("read", key);
-  }
-  select_.Reset();
-  return step == SQLITE_ROW;
+  LogReports();
+  return values_.Has(key);
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-  erase_.BindText(1, key);
-  Finish(erase_, "delete", key);
+  Hand({PreferenceChange::Kind::Erase, std::string(key), 0, 0.0});
 }
 
 void SqlitePreferenceStore::DeleteAll() {
-  Finish(eraseAll_, "delete", "(all)");
+  Hand({PreferenceChange::Kind::EraseAll, {}, 0, 0.0});
 }
 
-void SqlitePreferenceStore::BeginGroup() {
-  if (groupDepth_++ > 0 || readOnly_) {
-    return;
-  }
-  if (sqlite3_exec(database_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    LogWarning("Preferences: a group of saves could not start ({}); each is saved on its own",
-               sqlite3_errmsg(database_.get()));
-  }
-}
-
-void SqlitePreferenceStore::EndGroup() {
-  if (groupDepth_ == 0 || --groupDepth_ > 0 || readOnly_) {
-    return;
-  }
-  if (sqlite3_get_autocommit(database_.get()) != 0) {
-    return;  // the group never started: its writes were committed one by one
-  }
-  if (sqlite3_exec(database_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    LogError("Preferences: a group of saves could not be committed: {}",
-             sqlite3_errmsg(database_.get()));
-    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-}
-
-void SqlitePreferenceStore::Finish(SqliteStatement& statement, std::string_view action,
-                                   std::string_view key) {
-  if (readOnly_) {
-    statement.Reset();
-    if (!warnedReadOnly_) {
+void SqlitePreferenceStore::Hand(PreferenceChange change) {
+  LogReports();
+  values_.Apply(change);
+  if (!writer_) {
+    if (readOnly_ && !warnedReadOnly_) {
       warnedReadOnly_ = true;
       LogWarning(
-          "Preferences file {} is read-only: changes are not saved in this run (first "
-          "refused: {} of '{}')",
-          path_.string(), action, key);
+          "Preferences file {} is read-only: changes are kept for this run only (the first: "
+          "'{}')",
+          path_.string(), change.key.empty() ? "(all)" : change.key);
     }
     return;
   }
-  if (statement.Step() != SQLITE_DONE) {
-    ReportFailure(action, key);
+  ++writesMade_;
+  if (groupDepth_ > 0) {
+    group_.push_back(std::move(change));
+    return;
   }
-  statement.Reset();
+  std::vector<PreferenceChange> one;
+  one.push_back(std::move(change));
+  writer_->Write(std::move(one), false);
 }
 
-void SqlitePreferenceStore::ReportFailure(std::string_view action, std::string_view key) const {
-  const char* problem = database_ ? sqlite3_errmsg(database_.get()) : "no database";
-  LogError("Cannot {} preference '{}' in {}: {}", action, key,
-           persistent_ ? path_.string() : std::string(kInMemory), problem);
+void SqlitePreferenceStore::BeginGroup() {
+  ++groupDepth_;
+}
+
+void SqlitePreferenceStore::EndGroup() {
+  if (groupDepth_ == 0 || --groupDepth_ > 0) {
+    return;
+  }
+  if (writer_ && !group_.empty()) {
+    writer_->Write(std::exchange(group_, {}), true);
+  }
+}
+
+std::string SqlitePreferenceStore::SaveTrouble() const {
+  LogReports();
+  if (writer_) {
+    return writer_->Trouble();
+  }
+  if (readOnly_) {
+    return "the saved data cannot be written";
+  }
+  return persistent_ ? std::string() : "the saved data cannot be opened";
+}
+
+void SqlitePreferenceStore::RetryFailedSaves() {
+  if (writer_) {
+    writer_->Retry();
+  }
+}
+
+bool SqlitePreferenceStore::WaitForSaves(std::chrono::milliseconds limit) {
+  if (!writer_) {
+    return true;
+  }
+  const bool idle = writer_->WaitUntilIdle(limit);
+  LogReports();
+  return idle;
 }
 
 }  // namespace platform

@@ -8,24 +8,28 @@
 
 namespace platform {
 
-SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql) {
+SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql, OnFailure onFailure) {
   // The SQL is ours and short, so the length fits an int.
   const int result = sqlite3_prepare_v3(database, sql.data(), static_cast<int>(sql.size()),
                                         SQLITE_PREPARE_PERSISTENT, &statement_, nullptr);
   if (result != SQLITE_OK) {
-    LogError("SQLite cannot prepare \"{}\": {}", sql, sqlite3_errmsg(database));
+    problem_ = sqlite3_errmsg(database);
+    if (onFailure == OnFailure::Log) {
+      LogError("SQLite cannot prepare \"{}\": {}", sql, problem_);
+    }
     sqlite3_finalize(statement_);
     statement_ = nullptr;
   }
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : statement_(std::exchange(other.statement_, nullptr)) {}
+    : statement_(std::exchange(other.statement_, nullptr)), problem_(std::move(other.problem_)) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
   if (this != &other) {
     sqlite3_finalize(statement_);
     statement_ = std::exchange(other.statement_, nullptr);
+    problem_ = std::move(other.problem_);
   }
   return *this;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct sqlite3;
@@ -14,8 +15,10 @@ namespace platform {
 class SqliteStatement {
  public:
   SqliteStatement() = default;
-  // Ready() is false, with a logged error, when `sql` does not prepare.
-  SqliteStatement(sqlite3* database, std::string_view sql);
+  enum class OnFailure { Log, KeepQuiet };
+  // Ready() is false, with a logged error (unless kept quiet, for a thread that does not own
+  // the log), when `sql` does not prepare.
+  SqliteStatement(sqlite3* database, std::string_view sql, OnFailure onFailure = OnFailure::Log);
   SqliteStatement(SqliteStatement&& other) noexcept;
   SqliteStatement& operator=(SqliteStatement&& other) noexcept;
   SqliteStatement(const SqliteStatement&) = delete;
@@ -23,6 +26,8 @@ class SqliteStatement {
   ~SqliteStatement();
 
   bool Ready() const { return statement_ != nullptr; }
+  // Why the statement did not prepare, in SQLite's words; empty when it did.
+  const std::string& Problem() const { return problem_; }
 
   // Parameters count from 1 (?1, ?2, ...). Values are copied.
   void BindText(int index, std::string_view text);
@@ -41,6 +46,7 @@ class SqliteStatement {
 
  private:
   sqlite3_stmt* statement_ = nullptr;
+  std::string problem_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -227,6 +228,9 @@ std::string Read(Reading reading, platform::World& world) {
   return "";
 }
 
+// Long enough for any healthy disk; the wait ends as soon as the writes are done.
+constexpr std::chrono::milliseconds kLongWait{30000};
+
 class BadData : public ::testing::TestWithParam<BadValue> {};
 
 TEST_P(BadData, GivesTheSafeFallbackAndKeepsTheRestOfTheSave) {
@@ -274,6 +278,8 @@ TEST_P(BadData, GivesTheSafeFallbackAndKeepsTheRestOfTheSave) {
     }
     const GameStates running = CORE::DATA->GameState();
     ASSERT_TRUE(running == GameStates::Tutorial || running == GameStates::OnGame);
+    // What the game saved so far, on the disk.
+    ASSERT_TRUE(world.FindService<platform::PreferenceStore>()->WaitForSaves(kLongWait));
     Database database(file);
     for (const auto& [key, value] : Baseline()) {
       storedAtStart[key] = database.Stored(key);

@@ -46,6 +46,8 @@ TEST_P(ReliabilityOptionsTest, ReadOrRefused) {
   EXPECT_EQ(read.marks, option.accepted->marks);
   EXPECT_EQ(read.holdAfterSave, option.accepted->holdAfterSave);
   EXPECT_EQ(read.soakReport, option.accepted->soakReport);
+  EXPECT_EQ(read.failSavesAfter, option.accepted->failSavesAfter);
+  EXPECT_EQ(read.failingCommits, option.accepted->failingCommits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,8 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"EveryOne",
                    {"--headless", "--play-levels", "010", "--marks", "--hold-after-save", "7",
                     "--soak-report"},
-                   ReliabilityOptions{
-                       .levels = 10, .marks = true, .holdAfterSave = 7, .soakReport = true}},
+                   ReliabilityOptions{.levels = 10,
+                                      .marks = true,
+                                      .holdAfterSave = 7,
+                                      .soakReport = true,
+                                      .failSavesAfter = {},
+                                      .failingCommits = {}}},
         OptionCase{"NoLevels", {"--headless", "--play-levels", "0"}, std::nullopt, "out of range"},
         OptionCase{"LevelsNotANumber",
                    {"--headless", "--play-levels", "-3"},
@@ -74,6 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--headless", "--marks", "--hold-after-save", "x"},
                    std::nullopt,
                    "not a number"},
+        OptionCase{"FailingSaves",
+                   {"--headless", "--marks", "--fail-saves-after", "12", "--failing-commits", "3"},
+                   ReliabilityOptions{.levels = {},
+                                      .marks = true,
+                                      .holdAfterSave = {},
+                                      .soakReport = false,
+                                      .failSavesAfter = 12,
+                                      .failingCommits = 3}},
+        OptionCase{"FailingSavesWithoutMarks",
+                   {"--headless", "--fail-saves-after", "12"},
+                   std::nullopt,
+                   "--marks"},
+        OptionCase{"FailingCommitsWithoutAStart",
+                   {"--headless", "--marks", "--failing-commits", "2"},
+                   std::nullopt,
+                   "--fail-saves-after"},
         OptionCase{"SoakWithoutHeadless",
                    {"--screenshot", "a.png", "--soak-report"},
                    std::nullopt,

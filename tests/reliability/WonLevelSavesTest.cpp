@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,9 @@ namespace app {
 namespace {
 
 using Committed = std::map<std::string, std::string>;
+
+// Long enough for any healthy disk; the waits end as soon as the writes are done.
+constexpr std::chrono::milliseconds kLongWait{30000};
 
 // Another connection to the preferences file: what a process opening it now would find.
 class Observer {
@@ -89,13 +93,18 @@ class WatchedStore final : public platform::PreferenceStore {
   }
   void BeginGroup() override { store_.BeginGroup(); }
   void EndGroup() override { store_.EndGroup(); }
+  bool WaitForSaves(std::chrono::milliseconds limit) override { return store_.WaitForSaves(limit); }
 
-  const Observer& Other() const { return observer_; }
+  // What the file holds once the writes handed over so far are on it.
+  Committed OnDisk() {
+    store_.WaitForSaves(kLongWait);
+    return observer_.Read();
+  }
   const std::vector<Write>& Writes() const { return writes_; }
 
  private:
   void Noted(std::string_view key) {
-    writes_.push_back({world_.Time().frameCount, std::string(key), observer_.Read()});
+    writes_.push_back({world_.Time().frameCount, std::string(key), OnDisk()});
   }
 
   platform::SqlitePreferenceStore store_;
@@ -118,11 +127,11 @@ TEST(WonLevel, ItsSavesReachTheFileTogether) {
 
   Committed before;
   for (int i = 0; i < 10'000 && CORE::DATA->GameState() != Korvane::Main::GameStates::Win; ++i) {
-    before = store->Other().Read();
+    before = store->OnDisk();
     game.Frame();
   }
   ASSERT_EQ(CORE::DATA->GameState(), Korvane::Main::GameStates::Win);
-  const Committed after = store->Other().Read();
+  const Committed after = store->OnDisk();
   std::uint64_t won = 0;
   for (const WatchedStore::Write& write : store->Writes()) {
     if (write.key == "LastLevel") {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -54,6 +55,9 @@ TEST_F(SqlitePreferenceStoreTest, KeepsValuesAcrossAReopen) {
   EXPECT_EQ(world.Log().Count(LogLevel::Error), 0u);
 }
 
+// Long enough for any healthy disk; the waits end as soon as the writes are done.
+constexpr std::chrono::milliseconds kLongWait{30000};
+
 // What another connection (or the next start, after a kill) finds on the file.
 int CommittedInt(const std::filesystem::path& file, const char* key) {
   sqlite3* reader = nullptr;
@@ -70,6 +74,7 @@ int CommittedInt(const std::filesystem::path& file, const char* key) {
 TEST_F(SqlitePreferenceStoreTest, AGroupsWritesReachTheFileTogetherWhenItsOutermostScopeEnds) {
   SqlitePreferenceStore store(folder);
   store.SetInt("Money", 300);
+  ASSERT_TRUE(store.WaitForSaves(kLongWait));
   {
     const platform::PreferenceGroup purchase(store);
     store.SetInt("Money", 200);
@@ -77,10 +82,12 @@ TEST_F(SqlitePreferenceStoreTest, AGroupsWritesReachTheFileTogetherWhenItsOuterm
       const platform::PreferenceGroup inner(store);
       store.SetInt("FIRE RATE_Level", 1);
     }
+    ASSERT_TRUE(store.WaitForSaves(kLongWait));
     EXPECT_EQ(CommittedInt(File(), "Money"), 300);
     EXPECT_EQ(CommittedInt(File(), "FIRE RATE_Level"), -1);
     EXPECT_EQ(store.GetInt("Money", 0), 200);
   }
+  ASSERT_TRUE(store.WaitForSaves(kLongWait));
   EXPECT_EQ(CommittedInt(File(), "Money"), 200);
   EXPECT_EQ(CommittedInt(File(), "FIRE RATE_Level"), 1);
   EXPECT_EQ(world.Log().Count(LogLevel::Error), 0u);
@@ -224,7 +231,7 @@ std::unique_ptr<PermissionBits> MarkWriteVersion(const std::filesystem::path& fi
 class SqliteReadOnlyStoreTest : public SqlitePreferenceStoreTest,
                                 public ::testing::WithParamInterface<ReadOnly> {};
 
-TEST_P(SqliteReadOnlyStoreTest, IsReadInPlaceAndRefusesWritesWithOneWarning) {
+TEST_P(SqliteReadOnlyStoreTest, IsReadInPlaceAndKeepsTheRunsWritesInMemoryWithOneWarning) {
   {
     SqlitePreferenceStore store(folder);
     store.SetInt("LastLevel", 12);
@@ -244,9 +251,11 @@ TEST_P(SqliteReadOnlyStoreTest, IsReadInPlaceAndRefusesWritesWithOneWarning) {
     EXPECT_EQ(store.GetFloat("FIRE RATE", 0.0f), 0.25f);
     store.SetInt("Money", 0);
     store.SetFloat("FIRE RATE", 1.0f);
+    EXPECT_EQ(store.GetInt("Money", -1), 0);
+    EXPECT_EQ(store.GetFloat("FIRE RATE", 0.0f), 1.0f);
     store.DeleteKey("LastLevel");
+    EXPECT_FALSE(store.HasKey("LastLevel"));
     store.DeleteAll();
-    EXPECT_EQ(store.GetInt("Money", 0), 4500);
     EXPECT_TRUE(store.IsReadOnly());
   }
   EXPECT_EQ(world.Log().Count(LogLevel::Error), 0u);
