@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/RunScreen.h"
 #include "content/ScreenParts.h"
 #include "content/ScreenPulse.h"
 #include "content/WeaponHud.h"
@@ -97,9 +98,9 @@ Hud BuildHud(World& world) {
   SceneObject& panelGame = AddRect(world, "PanelGame", canvas, Stretched());
   auto& startButton =
       AddButton(world, "StartScreen", panelGame, Stretched(), "", kInvisible, "", 0.0f);
-  // Over the track ahead, clear of the runner's weapon and of the shop below it.
+  // Low, over the runner, where the thumb is: the first gates ahead stay in view.
   SceneObject& startPill = AddImage(world, "Prompt", startButton.Owner(),
-                                    At(kCentre, {0, 330}, {760, 150}), "panel", kShade)
+                                    At(kCentre, {0, -250}, {760, 150}), "panel", kShade)
                                .Owner();
   AddIcon(world, "Hand", startPill, At(kLeft, {80, 0}, Vec2(100.0f)), "touch_app");
   AddLabel(world, "Caption", startPill, At(kCentre, {50, 0}, {620, 150}), "TAP TO START", 68.0f);
@@ -115,6 +116,7 @@ Hud BuildHud(World& world) {
   moneyText.align = platform::TextAlign::Left;
   ui.moneyText = moneyText;
   const WeaponHud weapon = BuildWeaponHud(world, panelGame);
+  const RunScreen run = BuildRunScreen(world, panelGame);
   ui.circleProgressImage = weapon.circleProgressImage;
   SceneObject& upgradeButtons =
       AddRect(world, "UpgradeButtons", panelGame, At(kBottom, {0, 250}, {1000, 260}));
@@ -177,6 +179,7 @@ Hud BuildHud(World& world) {
           .restartButton = restartButton,
           .fpsPanel = fpsPanel,
           .weapon = weapon,
+          .run = run,
           .upgradeButtons = upgradeButtons,
           .success = success,
           .earningsText = earningsText};
