@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/CountingNumber.h"
 #include "content/RunScreen.h"
 #include "content/ScreenParts.h"
 #include "content/ScreenPulse.h"
@@ -115,6 +116,15 @@ Hud BuildHud(World& world) {
                              "0", kMoneyFontSize);
   moneyText.align = platform::TextAlign::Left;
   ui.moneyText = moneyText;
+  // The rules write the balance into their label at once; the one drawn counts up to it.
+  auto& countingText = AddLabel(
+      world, "MoneyCount", money,
+      At(kLeft, {kMoneyTextLeft + kMoneyTextSize.x / 2, 0}, kMoneyTextSize), "0", kMoneyFontSize);
+  countingText.align = platform::TextAlign::Left;
+  moneyText.color.a = 0.0f;
+  auto& counting = money.AddComponent<CountingNumber>();
+  counting.source = moneyText;
+  counting.shown = countingText;
   const WeaponHud weapon = BuildWeaponHud(world, panelGame);
   const RunScreen run = BuildRunScreen(world, panelGame);
   ui.circleProgressImage = weapon.circleProgressImage;
