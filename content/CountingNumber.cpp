@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string>
 
 #include "platform/core/World.h"
@@ -45,15 +44,21 @@ void CountingNumber::OnLateFrame() {
   }
   if (!value_ || *target <= *value_) {
     Write(*target);
+    from_ = *target;
+    to_ = *target;
     return;
   }
-  // Each frame closes the same share of the gap (an ease out whatever the frame rate), and at
-  // least one, so the count always lands.
-  const float frame = std::max(GetWorld().Time().frameTime, 0.0f);
-  const double share = 1.0 - std::exp(-4.0 * static_cast<double>(frame / std::max(seconds, 1e-3f)));
-  const std::int64_t gap = *target - *value_;
-  const auto step = static_cast<std::int64_t>(std::ceil(static_cast<double>(gap) * share));
-  Write(*value_ + std::clamp<std::int64_t>(step, 1, gap));
+  // A new rise counts on from what shows now, over the whole time again.
+  if (*target != to_) {
+    from_ = *value_;
+    to_ = *target;
+    age_ = 0.0f;
+  }
+  age_ += std::max(GetWorld().Time().frameTime, 0.0f);
+  const double t = std::clamp(static_cast<double>(age_ / std::max(seconds, 1e-3f)), 0.0, 1.0);
+  const double eased = 1.0 - (1.0 - t) * (1.0 - t);  // fast at first, settling
+  const auto climbed = static_cast<std::int64_t>(static_cast<double>(to_ - from_) * eased);
+  Write(t >= 1.0 ? to_ : std::clamp(from_ + climbed, *value_, to_));
 }
 
 void CountingNumber::Write(std::int64_t value) {

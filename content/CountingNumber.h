@@ -29,6 +29,9 @@ class CountingNumber : public platform::Component {
   void Write(std::int64_t value);
 
   std::optional<std::int64_t> value_;
+  std::int64_t from_ = 0;
+  std::int64_t to_ = 0;
+  float age_ = 0.0f;
 };
 
 }  // namespace Korvane::Content
