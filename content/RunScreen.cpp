@@ -14,20 +14,21 @@ using platform::Vec2;
 using platform::World;
 using namespace ScreenParts;
 
-// Under the weapon row: the bar from the start flag to the finish flag.
-constexpr Vec2 kProgressPlace{0.0f, -410.0f};
+// Along the screen's foot, clear of the track ahead: the bar from the start flag to the finish
+// flag.
+constexpr Vec2 kProgressPlace{0.0f, 64.0f};
 constexpr Vec2 kProgressSize{600.0f, 26.0f};
 constexpr float kFlag = 58.0f;
 constexpr float kMarker = 44.0f;
 constexpr Color kProgressBack{0.09f, 0.11f, 0.18f, 0.7f};
 constexpr Color kProgressFill{1.0f, 1.0f, 1.0f, 0.95f};
 
-// Low on the screen, over the runner, where the finger is.
-constexpr Vec2 kSwipePlace{0.0f, 640.0f};
+// Low on the screen, under the runner, where the finger is.
+constexpr Vec2 kSwipePlace{0.0f, 250.0f};
 constexpr Vec2 kSwipeSize{760.0f, 260.0f};
 constexpr float kHand = 130.0f;
-// The hints' card: over the track ahead, under the HUD's rows.
-constexpr Vec2 kHintPlace{0.0f, -580.0f};
+// The hints' card: at the runner's feet, so the pieces it speaks of stay in view.
+constexpr Vec2 kHintPlace{0.0f, 500.0f};
 constexpr Vec2 kHintSize{1000.0f, 190.0f};
 constexpr float kHintFont = 48.0f;
 // The gate pop: over the runner's head.
@@ -41,7 +42,7 @@ void NoTouch(platform::UiElement& element) {
 
 LevelProgressBar& BuildProgress(World& world, SceneObject& panelGame) {
   platform::UiImage& back = AddImage(world, "LevelProgress", panelGame,
-                                     At(kTop, kProgressPlace, kProgressSize), "bar", kProgressBack);
+                                     At(kBottom, kProgressPlace, kProgressSize), "bar", kProgressBack);
   NoTouch(back);
   SceneObject& bar = back.Owner();
   platform::UiImage& fill = AddImage(world, "Fill", bar, Stretched(), "bar", kProgressFill);
@@ -76,7 +77,7 @@ TutorialHints& BuildHints(World& world, SceneObject& panelGame) {
                    std::string(HintOf(HintKind::Swipe).text), kHintFont));
 
   platform::UiImage& card =
-      AddImage(world, "HintCard", panelGame, At(kTop, kHintPlace, kHintSize), "panel", kShade);
+      AddImage(world, "HintCard", panelGame, At(kBottom, kHintPlace, kHintSize), "panel", kCard);
   NoTouch(card);
   NoTouch(
       AddIcon(world, "Bulb", card.Owner(), At(kLeft, {70, 0}, Vec2(84.0f)), "lightbulb", kGold));
