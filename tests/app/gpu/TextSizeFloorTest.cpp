@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/FontAtlas.h"
-#include "app/Utf8.h"
+#include "app/gpu/FontAtlas.h"
+#include "app/gpu/Utf8.h"
 #include "content/GatePops.h"
 #include "content/GateWords.h"
 #include "content/Hud.h"
