@@ -9,6 +9,7 @@
 #include "content/Shop.h"
 #include "content/ShowEvent.h"
 #include "content/SpinWheelPanel.h"
+#include "content/TutorialHints.h"
 #include "content/WeaponHud.h"
 #include "content/WideTunnel.h"
 #include "economy/FinishSlotMultiplier.h"
@@ -39,6 +40,9 @@ constexpr int kWarmProjectiles = 16;
 constexpr int kWarmTunnelProjectiles = 8;
 constexpr int kWarmDollarBlasts = 4;
 constexpr int kWarmMoneyTexts = 4;
+// A level set without some kind of piece (or the store-censored one, without weapon gates)
+// still ends the tutorial, after this many levels won.
+constexpr int kLevelsTutorialLasts = 8;
 
 // The designers' balancing tables.
 void SetBalancing(Main::GameData& data) {
@@ -138,8 +142,9 @@ void AddShop(World& world, const Hud& hud, Main::LevelManager& levels) {
 }
 
 // The end of a run: the Stop state shows the success panel, and its showing wins the level
-// (so the level number advances and the analytics event goes out), finishes the tutorial,
-// stops the jackpot coin and shows the earnings over the bonus wheel, whose claim or refusal
+// (so the level number advances and the analytics event goes out), finishes the tutorial once
+// it has taught every hint (or the player has won enough levels for it not to matter), stops
+// the jackpot coin and shows the earnings over the bonus wheel, whose claim or refusal
 // saves the money and loads the next level.
 void AddRunEnd(World& world, const Hud& hud, Main::GameData& data, Main::LevelManager& levels) {
   hud.success.AddComponent<EarningsLabel>().text = hud.earningsText;
@@ -147,7 +152,11 @@ void AddRunEnd(World& world, const Hud& hud, Main::GameData& data, Main::LevelMa
   auto& shown = hud.success.AddComponent<ShowEvent>();
   shown.onShown.Listen(shown, [&levels, &data] {
     levels.FinishGame();
-    data.TutorialFinished(true);
+    const auto* store = data.GetWorld().FindService<platform::PreferenceStore>();
+    if ((store != nullptr && TutorialHints::EveryHintSeen(*store)) ||
+        data.LastLevel() >= kLevelsTutorialLasts) {
+      data.TutorialFinished(true);
+    }
     if (FinishSlotMultiplier* finish = FinishSlotMultiplier::instance.Get()) {
       finish->TurnOffRotateObj();
     }
@@ -187,7 +196,7 @@ void BuildGameScene(World& world, const ProjectileTemplates& projectiles) {
   levels.OnLevelStart.Listen(data, [&data] { data.SetInitials(); });
 
   AddPlayer(world, projectiles, hud, level);
-  world.CreateObject("Tutorial").AddComponent<Tutorial::TutorialSM>();
+  hud.run.hints.tutorial = world.CreateObject("Tutorial").AddComponent<Tutorial::TutorialSM>();
   WarmUpPools(world, projectiles);
 
   WireHud(hud, data, levels);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/StackElement.h"
+#include "content/GateKindLabel.h"
 #include "content/Layers.h"
 #include "content/MeshParts.h"
 #include "content/ScreenParts.h"
@@ -57,7 +58,7 @@ constexpr float kCanvasScale = 0.01f;
 constexpr Vec2 kPanelSize{340.0f, 260.0f};
 constexpr float kPanelZ = -0.12f;
 constexpr float kValueZ = -0.16f;
-constexpr float kKindFont = 40.0f;
+constexpr float kKindFont = 54.0f;
 constexpr float kKindBand = 0.83f;  // of the panel's height, from its bottom
 constexpr float kKindHeight = 72.0f;
 constexpr float kValueFont = 104.0f;
@@ -141,6 +142,10 @@ void BuildPanel(World& world, SceneObject& gate, MultiplierGate& rules) {
       ScreenParts::AddImage(world, "Image", canvas, ScreenParts::Stretched(), "panel");
   rules.T_Power = ScreenParts::AddLabel(world, "Kind", canvas, Band(kKindBand, kKindHeight), "",
                                         kKindFont, kText);
+  auto& kind = gate.AddComponent<GateKindLabel>();
+  kind.gate = rules;
+  kind.words = ScreenParts::AddLabel(world, "KindWords", canvas, Band(kKindBand, kKindHeight), "",
+                                     kKindFont, kText);
 }
 
 // The frame of fire-rate and range gates: posts, the outline board behind the panel and the

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "content/CountingNumber.h"
+#include "content/FoldingPanel.h"
+#include "content/RunScreen.h"
 #include "content/ScreenParts.h"
 #include "content/ScreenPulse.h"
 #include "content/WeaponHud.h"
@@ -22,16 +25,27 @@ using platform::Vec2;
 using platform::World;
 using namespace ScreenParts;
 
-// The corner tiles. The settings toggles fan out from under the settings button 115 units
-// apart (UIManager's places), so they stay a little lower than that to never overlap, and the
-// button is as wide as they are to hide them all when folded.
+// The corner tiles: the settings button, the restart button.
 constexpr Vec2 kCornerTileSize{150.0f, 114.0f};
 constexpr Vec2 kSettingsFolded{95.0f, -95.0f};
-constexpr Vec2 kSwitchSize{150.0f, 110.0f};
 constexpr Vec2 kFpsPanelFolded{150.0f, -300.0f};
-constexpr Vec2 kFpsPanelSize{200.0f, 110.0f};
-constexpr float kCornerIcon = 62.0f;
-constexpr float kCornerCaptionFont = 28.0f;
+constexpr Vec2 kFpsPanelSize{240.0f, 110.0f};
+constexpr float kCornerIcon = 54.0f;
+constexpr float kCornerCaptionFont = 38.0f;
+
+// The settings: the three switches as rows of one column on a card under the settings button.
+// UIManager places the rows' pivots 115 units apart at x 160, 95 and 160 (the sound, vibration
+// and frame-rate switches); each row's pivot sits so far along it that all three rows start at
+// the same x.
+constexpr float kRowLeft = 36.0f;
+constexpr Vec2 kRowSize{470.0f, 104.0f};
+constexpr float kSoundOpenX = 160.0f;
+constexpr float kVibrationOpenX = 95.0f;
+constexpr float kFpsOpenX = 160.0f;
+constexpr float kRowIcon = 64.0f;
+constexpr float kRowFont = 44.0f;
+constexpr Vec2 kCardPlace{kRowLeft + kRowSize.x / 2, -335.0f};
+constexpr Vec2 kCardSize{kRowSize.x + 28.0f, 400.0f};
 
 // The level's number in a pill across the top, the money in one under it.
 constexpr Vec2 kLevelPlace{0.0f, -95.0f};
@@ -55,24 +69,35 @@ constexpr Color kSettingsTile{0.09f, 0.11f, 0.18f, 1.0f};
 // An icon over a caption, in a tile of the given size.
 void AddIconAndCaption(World& world, SceneObject& tile, std::string_view icon, Color iconColor,
                        const char* caption, Vec2 size) {
-  AddIcon(world, "Icon", tile, At(kTop, {0.0f, -size.y * 0.38f}, Vec2(kCornerIcon)), icon,
+  AddIcon(world, "Icon", tile, At(kTop, {0.0f, -size.y * 0.32f}, Vec2(kCornerIcon)), icon,
           iconColor);
-  AddLabel(world, "Caption", tile, At(kBottom, {0.0f, size.y * 0.2f}, {size.x, 34.0f}), caption,
+  AddLabel(world, "Caption", tile, At(kBottom, {0.0f, size.y * 0.2f}, {size.x, 40.0f}), caption,
            kCornerCaptionFont, iconColor);
 }
 
-// A setting's switch: a dark tile with the "off" icon; while on, a green tile with the "on"
-// icon covers it (the toggle's checkmark).
-platform::Toggle& AddSwitch(World& world, const char* name, SceneObject& parent,
+// A row's icon and caption, the icon at its left.
+void AddRowFace(World& world, SceneObject& row, std::string_view icon, Color color,
+                const char* caption) {
+  AddIcon(world, "Icon", row, At(kLeft, {24 + kRowIcon / 2, 0}, Vec2(kRowIcon)), icon, color);
+  auto& text =
+      AddLabel(world, "Caption", row, At(kLeft, {kRowIcon + 48 + 170, 0}, {340, kRowSize.y}),
+               caption, kRowFont, color);
+  text.align = platform::TextAlign::Left;
+}
+
+// A setting's switch, a row of the settings card: a dark row with the "off" icon; while on, a
+// green row with the "on" icon covers it (the toggle's checkmark).
+platform::Toggle& AddSwitch(World& world, const char* name, SceneObject& parent, float openX,
                             std::string_view onIcon, std::string_view offIcon,
                             const char* caption) {
-  platform::UiImage& tile =
-      AddImage(world, name, parent, At(kTopLeft, kSettingsFolded, kSwitchSize), "button", kTile);
+  platform::RectLayout layout = At(kTopLeft, kSettingsFolded, kRowSize);
+  layout.pivot = {(openX - kRowLeft) / kRowSize.x, 0.5f};
+  platform::UiImage& tile = AddImage(world, name, parent, layout, "button", kTile);
   SceneObject& object = tile.Owner();
-  AddIconAndCaption(world, object, offIcon, kSwitchOff, caption, kSwitchSize);
+  AddRowFace(world, object, offIcon, kSwitchOff, caption);
   auto& toggle = object.AddComponent<platform::Toggle>(true);
   SceneObject& on = AddImage(world, "On", object, Stretched(), "button", kSwitchedOnTile).Owner();
-  AddIconAndCaption(world, on, onIcon, Color::White(), caption, kSwitchSize);
+  AddRowFace(world, on, onIcon, Color::White(), caption);
   toggle.checkmark = on;
   return toggle;
 }
@@ -97,9 +122,9 @@ Hud BuildHud(World& world) {
   SceneObject& panelGame = AddRect(world, "PanelGame", canvas, Stretched());
   auto& startButton =
       AddButton(world, "StartScreen", panelGame, Stretched(), "", kInvisible, "", 0.0f);
-  // Over the track ahead, clear of the runner's weapon and of the shop below it.
+  // Low, over the runner, where the thumb is: the first gates ahead stay in view.
   SceneObject& startPill = AddImage(world, "Prompt", startButton.Owner(),
-                                    At(kCentre, {0, 330}, {760, 150}), "panel", kShade)
+                                    At(kCentre, {0, -250}, {760, 150}), "panel", kShade)
                                .Owner();
   AddIcon(world, "Hand", startPill, At(kLeft, {80, 0}, Vec2(100.0f)), "touch_app");
   AddLabel(world, "Caption", startPill, At(kCentre, {50, 0}, {620, 150}), "TAP TO START", 68.0f);
@@ -114,7 +139,17 @@ Hud BuildHud(World& world) {
                              "0", kMoneyFontSize);
   moneyText.align = platform::TextAlign::Left;
   ui.moneyText = moneyText;
+  // The rules write the balance into their label at once; the one drawn counts up to it.
+  auto& countingText = AddLabel(
+      world, "MoneyCount", money,
+      At(kLeft, {kMoneyTextLeft + kMoneyTextSize.x / 2, 0}, kMoneyTextSize), "0", kMoneyFontSize);
+  countingText.align = platform::TextAlign::Left;
+  moneyText.color.a = 0.0f;
+  auto& counting = money.AddComponent<CountingNumber>();
+  counting.source = moneyText;
+  counting.shown = countingText;
   const WeaponHud weapon = BuildWeaponHud(world, panelGame);
+  const RunScreen run = BuildRunScreen(world, panelGame);
   ui.circleProgressImage = weapon.circleProgressImage;
   SceneObject& upgradeButtons =
       AddRect(world, "UpgradeButtons", panelGame, At(kBottom, {0, 250}, {1000, 260}));
@@ -125,17 +160,25 @@ Hud BuildHud(World& world) {
   AddIconAndCaption(world, restartButton.Owner(), "replay", Color::White(), "RETRY",
                     kCornerTileSize);
 
-  // The settings: the frame-rate panel and the three switches fold under the settings button.
+  // The settings: the frame-rate readout, and the card of switches that unfolds from under the
+  // settings button while it is open.
   SceneObject& fpsPanel = AddImage(world, "FPSPanel", panelGame,
                                    At(kTopLeft, kFpsPanelFolded, kFpsPanelSize), "panel", kTile)
                               .Owner();
   auto& fpsDisplay = fpsPanel.AddComponent<Tools::FPSDisplay>();
-  fpsDisplay.fpsText = AddLabel(world, "FPSText", fpsPanel, Stretched(), "", 32.0f);
-  auto& soundToggle =
-      AddSwitch(world, "SoundToggle", panelGame, "volume_up", "volume_off", "SOUND");
-  auto& vibrationToggle =
-      AddSwitch(world, "VibrationToggle", panelGame, "vibration", "mobile_off", "VIBRATE");
-  auto& fpsToggle = AddSwitch(world, "FPSToggle", panelGame, "speed", "speed", "FPS");
+  fpsDisplay.fpsText = AddLabel(world, "FPSText", fpsPanel, Stretched(), "", 40.0f);
+  // It unfolds from the settings button: a square whose top left corner is the screen's and
+  // whose middle, the pivot it scales about, is the button's.
+  SceneObject& settingsPanel =
+      AddRect(world, "SettingsPanel", panelGame,
+              At(kTopLeft, kSettingsFolded, {2.0f * kSettingsFolded.x, -2.0f * kSettingsFolded.y}));
+  AddImage(world, "Card", settingsPanel, At(kTopLeft, kCardPlace, kCardSize), "panel", kCard);
+  auto& soundToggle = AddSwitch(world, "SoundToggle", settingsPanel, kSoundOpenX, "volume_up",
+                                "volume_off", "SOUND");
+  auto& vibrationToggle = AddSwitch(world, "VibrationToggle", settingsPanel, kVibrationOpenX,
+                                    "vibration", "mobile_off", "VIBRATION");
+  auto& fpsToggle =
+      AddSwitch(world, "FPSToggle", settingsPanel, kFpsOpenX, "speed", "speed", "FPS");
   platform::UiImage& settingsTile =
       AddImage(world, kSettingsSwitchName, panelGame,
                At(kTopLeft, kSettingsFolded, kCornerTileSize), "button", kSettingsTile);
@@ -147,6 +190,9 @@ Hud BuildHud(World& world) {
       AddImage(world, "Open", settings, Stretched(), "button", kOpenSettingsTile).Owner();
   AddIcon(world, "Icon", close, At(kCentre, {0, 0}, Vec2(78.0f)), "close");
   settingsToggle.checkmark = close;
+  auto& folding = settings.AddComponent<FoldingPanel>();
+  folding.opener = settingsToggle;
+  folding.panel = settingsPanel;
 
   // Success panel, shown by the run's end; the scene puts the bonus wheel in it.
   SceneObject& success = AddImage(world, "PanelSuccess", canvas, Stretched(), "", kShade).Owner();
@@ -177,6 +223,7 @@ Hud BuildHud(World& world) {
           .restartButton = restartButton,
           .fpsPanel = fpsPanel,
           .weapon = weapon,
+          .run = run,
           .upgradeButtons = upgradeButtons,
           .success = success,
           .earningsText = earningsText};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/RunScreen.h"
 #include "content/WeaponHud.h"
 #include "main/GameData.h"
 #include "main/LevelManager.h"
@@ -24,6 +25,8 @@ struct Hud {
   platform::SceneObject& fpsPanel;
   // The weapon progression: icons of the current and next weapon, the bar between them.
   WeaponHud weapon;
+  // The progress bar, the gate pops and the on-screen tutorial.
+  RunScreen run;
   // The shop's place on the pre-game screen.
   platform::SceneObject& upgradeButtons;
   // The success panel and its line with the level's earnings.

@@ -1,12 +1,15 @@
 #include "content/ProjectileTemplates.h"
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 #include "combat/PooledParticle.h"
 #include "combat/ProjectileController.h"
 #include "content/Layers.h"
 #include "content/MeshParts.h"
+#include "content/TextOutline.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -24,6 +27,7 @@ namespace {
 using platform::Color;
 using platform::MeshKind;
 using platform::SceneObject;
+using platform::Vec2;
 using platform::Vec3;
 using platform::World;
 using Shared = MeshParts::MaterialRef;
@@ -72,7 +76,10 @@ constexpr float kRingDiameter = 0.6f;
 
 constexpr Color kGold{1.0f, 0.8f, 0.15f, 1.0f};
 constexpr Color kGoldFaded{1.0f, 0.62f, 0.05f, 0.0f};
-constexpr Color kMoneyGreen{0.28627452f, 0.7254902f, 0.0f, 1.0f};
+// The floating money text: big, gold, outlined in dark brown this many canvas units wide.
+constexpr float kMoneyTextFont = 100.0f;
+constexpr Vec2 kMoneyTextSize{360.0f, 130.0f};
+constexpr float kMoneyOutline = 6.0f;
 
 // The body comes first among the children: the collider fit grows its box from the first
 // child's position, which should be the shot itself rather than a hidden piece.
@@ -140,17 +147,34 @@ platform::ParticleSettings DollarBlast() {
 
 SceneObject& BuildMoneyText(World& world) {
   SceneObject& text = world.CreateObject("MoneyText");
-  text.AddComponent<platform::ScreenRect>(platform::RectLayout{.sizeDelta = {200.0f, 96.0f}});
+  text.AddComponent<platform::ScreenRect>(platform::RectLayout{.sizeDelta = kMoneyTextSize});
   auto& label = text.AddComponent<platform::TextLabel>("+0$");
-  label.fontSize = 72.0f;
-  label.color = kMoneyGreen;
-  // The coin sits just left of the amount.
+  label.fontSize = kMoneyTextFont;
+  label.color = kGold;
+  // The coin sits just left of the amount; the rules fade it as the first child.
   SceneObject& coin = world.CreateObject("Coin", &text);
   coin.AddComponent<platform::ScreenRect>(platform::RectLayout{.anchorMin = {0.0f, 0.5f},
                                                                .anchorMax = {0.0f, 0.5f},
                                                                .pivot = {1.0f, 0.5f},
-                                                               .sizeDelta = {72.0f, 72.0f}});
+                                                               .sizeDelta = Vec2(kMoneyTextFont)});
   coin.AddComponent<platform::UiImage>("coin").color = kGold;
+  // Gold over a dark outline reads on the gray track and the bright sky alike.
+  auto& outline = text.AddComponent<TextOutline>();
+  outline.label = label;
+  for (std::size_t i = 0; i < TextOutline::kCopies; ++i) {
+    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                        static_cast<float>(TextOutline::kCopies);
+    SceneObject& copy = world.CreateObject("Outline", &text);
+    copy.AddComponent<platform::ScreenRect>(platform::RectLayout{
+        .anchorMin = {0.0f, 0.0f},
+        .anchorMax = {1.0f, 1.0f},
+        .anchoredPosition = kMoneyOutline * Vec2{std::cos(angle), std::sin(angle)}});
+    outline.outline[i] = copy.AddComponent<platform::TextLabel>();
+  }
+  SceneObject& face = world.CreateObject("Face", &text);
+  face.AddComponent<platform::ScreenRect>(
+      platform::RectLayout{.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}});
+  outline.face = face.AddComponent<platform::TextLabel>();
   return text;
 }
 

@@ -66,10 +66,10 @@ BuiltButton AddUpgradeButton(World& world, SceneObject& parent, float x,
   upgradeButton.NameOfUpgradeText = name;
   SceneObject& level = AddRect(world, "Level", root, At(kTopLeft, {272, -100}, {284, 50}));
   platform::TextLabel& levelCaption =
-      AddLabel(world, "LevelCaption", level, At(kLeft, {40, 0}, {80, 50}), "LVL", 32.0f);
+      AddLabel(world, "LevelCaption", level, At(kLeft, {48, 0}, {96, 50}), "LVL", 40.0f);
   levelCaption.align = platform::TextAlign::Left;
   platform::TextLabel& levelText =
-      AddLabel(world, "LevelText", level, At(kLeft, {85 + 60, 0}, {120, 50}), "1", 40.0f);
+      AddLabel(world, "LevelText", level, At(kLeft, {104 + 60, 0}, {120, 50}), "1", 40.0f);
   levelText.align = platform::TextAlign::Left;
   upgradeButton.LevelText = levelText;
 
@@ -91,9 +91,9 @@ BuiltButton AddUpgradeButton(World& world, SceneObject& parent, float x,
   upgradeButton.grayFilter =
       AddImage(world, "GrayFilter", root, Stretched(), "button", kGrayFilter).Owner();
   platform::Button& adPress =
-      AddButton(world, "AdArea", root, At(kTop, {0, 52}, {310, 84}), "button", kAd, "", 0.0f);
+      AddButton(world, "AdArea", root, At(kTop, {0, 52}, {350, 84}), "button", kAd, "", 0.0f);
   AddIcon(world, "Icon", adPress.Owner(), At(kLeft, {44, 0}, Vec2(54.0f)), "smart_display");
-  AddLabel(world, "Caption", adPress.Owner(), At(kCentre, {28, 0}, {230, 84}), "FREE (AD)", 36.0f);
+  AddLabel(world, "Caption", adPress.Owner(), At(kCentre, {32, 0}, {270, 84}), "FREE (AD)", 40.0f);
   upgradeButton.adArea = adPress.Owner();
 
   auto& offer = root.AddComponent<RewardedUpgradeOffer>();

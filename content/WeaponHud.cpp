@@ -39,8 +39,8 @@ constexpr float kBadge = 120.0f;
 constexpr float kTargetBadge = 104.0f;
 constexpr float kIcon = 76.0f;
 constexpr Vec2 kBarSize{276.0f, 36.0f};
-constexpr float kTierFont = 30.0f;
-constexpr Vec2 kTierDisc{44.0f, 44.0f};
+constexpr float kTierFont = 40.0f;
+constexpr Vec2 kTierDisc{54.0f, 54.0f};
 constexpr Color kBadgeFace{1.0f, 1.0f, 1.0f, 0.97f};
 constexpr Color kBarBack{0.09f, 0.11f, 0.18f, 0.75f};
 

@@ -11,13 +11,15 @@ namespace {
 
 // The icons the screens name, with code points from the font's own list
 // (fonts-material-design-icons-iconfont, scss/_variables.scss).
-constexpr std::array<IconCatalog::Icon, 22> kIcons{{
+constexpr std::array<IconCatalog::Icon, 26> kIcons{{
     {"arrow_drop_down", 0xE5C5, "dot"},
     {"bolt", 0xEA0B, "dot"},
     {"close", 0xE5CD, "dot"},
     {"double_arrow", 0xEA50, "bar"},
     {"emoji_events", 0xEA23, "dot"},
+    {"flag", 0xE153, "dot"},
     {"gps_fixed", 0xE1B3, "circle"},
+    {"lightbulb", 0xE0F0, "dot"},
     {"local_fire_department", 0xEF55, "dot"},
     {"mobile_off", 0xE201, "dot"},
     {"monetization_on", 0xE263, "coin"},
@@ -28,7 +30,9 @@ constexpr std::array<IconCatalog::Icon, 22> kIcons{{
     {"settings", 0xE8B8, "dot"},
     {"smart_display", 0xF06A, "rounded"},
     {"speed", 0xE9E4, "check"},
+    {"sports_score", 0xF06E, "dot"},
     {"star", 0xE838, "dot"},
+    {"swipe", 0xE9EC, "bar"},
     {"timer", 0xE425, "circle"},
     {"touch_app", 0xE913, "dot"},
     {"vibration", 0xE62D, "check"},

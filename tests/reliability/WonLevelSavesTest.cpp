@@ -12,6 +12,7 @@
 
 #include "ScratchFolder.h"
 #include "SteeredGame.h"
+#include "content/TutorialHints.h"
 #include "foundation/CORE.h"
 #include "main/GameData.h"
 #include "main/LevelManager.h"
@@ -124,6 +125,10 @@ TEST(WonLevel, ItsSavesReachTheFileTogether) {
   ASSERT_TRUE(game.StartLevel());
   auto store = std::make_shared<WatchedStore>(folder, world);
   world.SetService<platform::PreferenceStore>(store);
+  // A player the on-screen tutorial has taught everything: this win finishes the tutorial.
+  for (const Korvane::Content::Hint& hint : Korvane::Content::Hints()) {
+    store->SetInt(hint.key, 1);
+  }
 
   Committed before;
   for (int i = 0; i < 10'000 && CORE::DATA->GameState() != Korvane::Main::GameStates::Win; ++i) {

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/GatePops.h"
+#include "content/GateWords.h"
+#include "level_objects/MultiplierGate.h"
+#include "tests/content/PlayedGame.h"
+
+namespace Korvane::Content {
+namespace {
+
+using Gameplay::Gate::PowerType;
+using testing::PlayedGame;
+
+struct PopCase {
+  PowerType type;
+  float value;
+  const char* text;
+};
+
+TEST(GatePopText, SaysTheValueInTheGatesFormatAndTheKindInWords) {
+  const PopCase cases[] = {
+      {PowerType::FIRERATE, 6.0f, "+6 FIRE RATE"}, {PowerType::FIRERATE, -2.0f, "-2 FIRE RATE"},
+      {PowerType::RANGE, 2.5f, "+2.5 RANGE"},      {PowerType::RANGE, 0.0f, "0 RANGE"},
+      {PowerType::RANGE, -0.0f, "0 RANGE"},        {PowerType::FIRERATE, 17.0f, "+17 FIRE RATE"},
+      {PowerType::WEAPONGATE, 3.0f, ""},
+  };
+  for (const PopCase& c : cases) {
+    EXPECT_EQ(GatePopText(c.type, c.value), c.text) << c.value;
+  }
+}
+
+// Track with one open gate across the middle at z 20, which a runner that is not steered runs
+// through, and the finish area at 60.
+std::string OneGateLevel(const std::string& gate) {
+  std::string pieces;
+  for (int z = -20; z < 60; z += 10) {
+    pieces += R"({"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, )" +
+              std::to_string(z) + "]}},\n";
+  }
+  return R"({"levelObjects": [)" + pieces +
+         R"({"Object": "LevelPieces/MultiplierGate", "ParametersJSON": )" + gate +
+         R"(, "RootTransfrom": {"LocalPosition": [0, 0, 20]}},
+  {"Object": "LevelPieces/FinishArea", "RootTransfrom": {"LocalPosition": [0, 0, 60]},
+   "ChildTransfrom": {"LocalPosition": [0, -0.09, 22], "LocalScale": [8, 0.2, 44]}}
+]})";
+}
+
+struct PassCase {
+  const char* name;
+  std::string gate;
+  bool pops;
+};
+
+class GatePass : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(GatePass, PopsWhatTheGateHandedOverInItsColourThenGoes) {
+  PlayedGame game;
+  game.BootWithFirstLevel(OneGateLevel(GetParam().gate));
+  const GatePops& pops = *game.world.FindComponentsInScene<GatePops>().front();
+  const auto* gate = game.world.FindComponentsInScene<Gameplay::Gate::MultiplierGate>().front();
+  ASSERT_TRUE(game.Tap("StartScreen"));
+  int frames = 0;
+  while (!gate->slideDownTween && frames++ < 1200) {
+    EXPECT_FALSE(pops.Showing()) << "nothing pops before the gate is passed";
+    game.world.Step();
+  }
+  ASSERT_TRUE(gate->slideDownTween) << "the runner never passed the gate";
+  game.world.Step();
+  EXPECT_EQ(pops.Showing(), GetParam().pops);
+  if (GetParam().pops) {
+    const platform::TextLabel& text = *pops.text;
+    EXPECT_EQ(text.text, GatePopText(gate->Data.Type, gate->value));
+    EXPECT_EQ(text.color.r == pops.helps.r, gate->value >= 0.0f);
+  }
+  game.world.StepSeconds(pops.seconds + 0.1f);
+  EXPECT_FALSE(pops.Showing());
+  EXPECT_FALSE(pops.text->Owner().IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, GatePass,
+                         ::testing::Values(PassCase{"Helps", R"({"Type": 1, "Range": 5})", true},
+                                           PassCase{"Hurts", R"({"Type": 0, "FireRate": -40})",
+                                                    true},
+                                           PassCase{"WeaponGate", R"({"Type": 2})", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Korvane::Content
