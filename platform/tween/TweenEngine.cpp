@@ -40,6 +40,17 @@ Vec3 WithAxis(Vec3 v, std::uint8_t axis, float value) {
   return v;
 }
 
+// The ends of a blend are its end values themselves: weighted this way, 0 and 1 give `from` and
+// `to` exactly, where from + (to - from) * 1 rounds away from `to` in float (-2 to -0.46 would
+// end at -0.46000004).
+Vec4 Blend(const Vec4& from, const Vec4& to, float eased) {
+  return from * (1.0f - eased) + to * eased;
+}
+
+float Blend(float from, float to, float eased) {
+  return from * (1.0f - eased) + to * eased;
+}
+
 // Runs a callback, getter or setter: one that throws aborts only itself, like a failing
 // component moment.
 template <class Call>
@@ -94,8 +105,8 @@ TweenHandle TweenEngine::MoveLocalAxis(SceneObject& object, Axis axis, float to,
 }
 
 TweenHandle TweenEngine::Rotate(SceneObject& object, Quat to, TweenDef def) {
-  return HandleOf(Allocate(&object, Property::Rotation, Motion::Turn, FromQuat(glm::normalize(to)),
-                           std::move(def)));
+  return HandleOf(
+      Allocate(&object, Property::Rotation, Motion::Turn, FromQuat(to), std::move(def)));
 }
 
 TweenHandle TweenEngine::Rotate(SceneObject& object, Vec3 eulerDegrees, RotationPath path,
@@ -108,8 +119,8 @@ TweenHandle TweenEngine::Rotate(SceneObject& object, Vec3 eulerDegrees, Rotation
 }
 
 TweenHandle TweenEngine::RotateLocal(SceneObject& object, Quat to, TweenDef def) {
-  return HandleOf(Allocate(&object, Property::LocalRotation, Motion::Turn,
-                           FromQuat(glm::normalize(to)), std::move(def)));
+  return HandleOf(
+      Allocate(&object, Property::LocalRotation, Motion::Turn, FromQuat(to), std::move(def)));
 }
 
 TweenHandle TweenEngine::RotateLocal(SceneObject& object, Vec3 eulerDegrees, RotationPath path,
@@ -534,7 +545,7 @@ void TweenEngine::WriteBatch(const Batch& batch, Property property, std::uint8_t
   if (property != Property::LocalPositionAxis) {
     for (std::size_t j = 0; j < n; ++j) {
       const Slot& slot = slots_[batch.members[j]];
-      Write(batch.members[j], slot.from + (slot.to - slot.from) * batch.eased[j]);
+      Write(batch.members[j], Blend(slot.from, slot.to, batch.eased[j]));
     }
     return;
   }
@@ -544,7 +555,7 @@ void TweenEngine::WriteBatch(const Batch& batch, Property property, std::uint8_t
     for (std::size_t j = 0; j < n; ++j) {
       const Slot& slot = slots[batch.members[j]];
       Transform& transform = *batch.targets[j];
-      const float value = slot.from.x + (slot.to.x - slot.from.x) * batch.eased[j];
+      const float value = Blend(slot.from.x, slot.to.x, batch.eased[j]);
       transform.SetLocalPosition(withValue(transform.LocalPosition(), value));
     }
   };
@@ -740,6 +751,8 @@ void TweenEngine::Resolve(std::uint32_t index) {
     case Motion::EulerTurn: {
       const Vec4 start(EulerFromRotation(ToQuat(current)), 0.0f);
       settle(start, slot.relative ? start + slot.to : slot.to);
+      // The angles read back from a rotation turn into one a rounding away from it.
+      slot.params.turn = {.startRotation = {current.x, current.y, current.z, current.w}};
       break;
     }
     case Motion::Punch:
@@ -844,11 +857,21 @@ Vec4 TweenEngine::ValueAt(const Slot& slot, float fraction) {
   };
   switch (slot.motion) {
     case Motion::Blend:
-      return slot.from + (slot.to - slot.from) * eased;
+      return Blend(slot.from, slot.to, eased);
     case Motion::Turn:
-      return FromQuat(glm::slerp(ToQuat(slot.from), ToQuat(slot.to), eased));
-    case Motion::EulerTurn:
-      return FromQuat(RotationFromEuler(Vec3(slot.from + (slot.to - slot.from) * eased)));
+      if (eased == 0.0f || eased == 1.0f) {
+        return eased == 0.0f ? slot.from : slot.to;  // a slerp's ends are roundings of these
+      }
+      // The end stays as given, so the tween ends where setting it would put the transform.
+      return FromQuat(glm::slerp(ToQuat(slot.from), glm::normalize(ToQuat(slot.to)), eased));
+    case Motion::EulerTurn: {
+      // At the end that is the rotation read at the start, that rotation itself.
+      if (eased == (slot.startsAtValue ? 1.0f : 0.0f)) {
+        const std::array<float, 4>& read = slot.params.turn.startRotation;
+        return {read[0], read[1], read[2], read[3]};
+      }
+      return FromQuat(RotationFromEuler(Vec3(Blend(slot.from, slot.to, eased))));
+    }
     case Motion::Punch: {
       const PunchParams& punch = slot.params.punch;
       return around(Vec3(slot.to) * PunchSwing(punch.vibrato, punch.elasticity, eased));
@@ -859,7 +882,7 @@ Vec4 TweenEngine::ValueAt(const Slot& slot, float fraction) {
                                 shake.seed, eased));
     }
     case Motion::Jump: {
-      Vec4 point = slot.from + (slot.to - slot.from) * eased;
+      Vec4 point = Blend(slot.from, slot.to, eased);
       point.y += JumpLift(slot.params.jump.height, slot.params.jump.hops, fraction);
       return point;
     }

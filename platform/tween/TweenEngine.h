@@ -163,9 +163,14 @@ class TweenEngine : public WorldSystem {
     float lastPlacedAt;
     int legShown;
   };
-  // The member in use is the one of the slot's motion; blends and turns use none.
+  // A turn through every angle's: the rotation it read at its start, exactly.
+  struct TurnParams {
+    std::array<float, 4> startRotation;
+  };
+  // The member in use is the one of the slot's motion; blends and quaternion turns use none.
   union MotionParams {
     PunchParams punch;
+    TurnParams turn;
     ShakeParams shake;
     JumpParams jump;
     TimelineParams timeline;

@@ -35,6 +35,22 @@ TEST_F(UiTweensTest, ColoursFillAndAnchoredPositionReachTheirEnds) {
   EXPECT_EQ(Vec2(money.transform.Position()), Vec2(95.0f, -95.0f));
 }
 
+TEST_F(UiTweensTest, ColoursFillAndAnchoredPositionEndExactlyOnTheirEndValues) {
+  // From these values the blend at 1, from + (to - from) * 1, rounds away from each end.
+  ScreenRect& rect = *money.FindComponent<ScreenRect>();
+  label.color = {1.0f, 0.9f, 0.2f, 0.7f};
+  image.SetFillAmount(1.0f);
+  rect.SetAnchoredPosition({5.0f, 0.2f});
+  const Color tint{0.15f, 0.1f, 0.46f, 0.15f};
+  TweenColor(tweens, label, tint, {.duration = 0.5f});
+  TweenFillAmount(tweens, image, 0.15f, {.duration = 0.5f, .ease = Ease::InOutSine});
+  TweenAnchoredPosition(tweens, rect, {0.15f, 0.46f}, {.duration = 0.5f, .ease = Ease::OutBack});
+  world.StepSeconds(0.6f);
+  EXPECT_EQ(label.color, tint);
+  EXPECT_EQ(image.FillAmount(), 0.15f);
+  EXPECT_EQ(rect.AnchoredPosition(), Vec2(0.15f, 0.46f));
+}
+
 TEST_F(UiTweensTest, AnOvershootingFillStaysWithinTheImage) {
   image.SetFillAmount(0.9f);
   TweenFillAmount(tweens, image, 1.0f, {.duration = 0.5f, .ease = Ease::OutBack});
