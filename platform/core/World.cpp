@@ -8,24 +8,44 @@ namespace platform {
 
 namespace {
 // The newest live world; the live worlds form a chain through previous_ and next_.
-World* current = nullptr;
+World* newest = nullptr;
+// The world whose frame, scene load, copy or component moment is under way, if any.
+World* running = nullptr;
 
 // Game time within this much of a whole physics step counts as the step being due, so that
 // frame times like 1/60 s hand out steps exactly on schedule despite rounding.
 constexpr double kStepTolerance = 1e-6;
 }  // namespace
 
-World::World() : previous_(current) {
+// Makes a world the running one until the scope closes, then gives the role back to the one
+// that had it: a frame of one world may run inside another's.
+class World::RunningScope {
+ public:
+  explicit RunningScope(World& world) : outer_(std::exchange(running, &world)) {}
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+  ~RunningScope() { running = outer_; }
+
+ private:
+  World* outer_;
+};
+
+World::World() : previous_(newest) {
   if (previous_ != nullptr) {
     previous_->next_ = this;
   }
-  current = this;
+  newest = this;
   objects_.reserve(256);
 }
 
 World::~World() {
-  UnloadScene();
-  ReclaimDestroyed();
+  {
+    const RunningScope scope(*this);
+    UnloadScene();
+    ReclaimDestroyed();
+  }
+  // A world is never destroyed from inside its own frame, so no scope still names it.
+  assert(running != this);
   // Out of the chain whatever the order of destruction, so no pointer to it is left behind.
   if (previous_ != nullptr) {
     previous_->next_ = next_;
@@ -33,13 +53,13 @@ World::~World() {
   if (next_ != nullptr) {
     next_->previous_ = previous_;
   } else {
-    assert(current == this);
-    current = previous_;
+    assert(newest == this);
+    newest = previous_;
   }
 }
 
 World* World::Current() {
-  return current;
+  return running != nullptr ? running : newest;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -61,6 +81,7 @@ void World::Register(std::unique_ptr<SceneObject> object, SceneObject* parent) {
 }
 
 SceneObject& World::Copy(const Template& source) {
+  const RunningScope running(*this);
   BuildScope scope(*this);
   SceneObject& root = source.Build(*this);
   root.name = source.Name() + "(Clone)";
@@ -68,6 +89,7 @@ SceneObject& World::Copy(const Template& source) {
 }
 
 SceneObject& World::Copy(const Template& source, SceneObject* parent) {
+  const RunningScope running(*this);
   BuildScope scope(*this);
   SceneObject& root = source.Build(*this);
   root.name = source.Name() + "(Clone)";
@@ -77,6 +99,7 @@ SceneObject& World::Copy(const Template& source, SceneObject* parent) {
 
 SceneObject& World::Copy(const Template& source, Vec3 position, Quat rotation,
                          SceneObject* parent) {
+  const RunningScope running(*this);
   BuildScope scope(*this);
   SceneObject& root = source.Build(*this);
   root.name = source.Name() + "(Clone)";
@@ -157,7 +180,11 @@ void World::RunPendingCreation() {
   pendingCreation_.clear();
 }
 
+// Creation, enabling, disabling and destruction also happen outside a frame (adding a component
+// creates it at once), so they make this world the running one themselves; the frame's loops
+// need not, since RunFrame has.
 void World::Create(Component& component) {
+  const RunningScope running(*this);
   component.created_ = true;
   Guard(component, "OnCreate", [&] { component.OnCreate(); });
   if (component.IsAlive() && component.enabled_ && component.Owner().activeInHierarchy_) {
@@ -170,6 +197,7 @@ void World::Enable(Component& component) {
     return;
   }
   component.running_ = true;
+  const RunningScope running(*this);
   Guard(component, "OnEnable", [&] { component.OnEnable(); });
   if (!component.IsRunning()) {
     return;
@@ -188,6 +216,7 @@ void World::Disable(Component& component) {
   }
   component.running_ = false;
   LeaveLoops(component);
+  const RunningScope running(*this);
   Guard(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
@@ -311,6 +340,7 @@ void World::TearDown(Component& component) {
   routines_.StopAllOf(component);
   Disable(component);
   if (component.created_) {
+    const RunningScope running(*this);
     Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
   }
   component.MarkDestroyed();
@@ -393,6 +423,7 @@ void World::ReclaimDestroyed() {
 // The frame
 
 void World::RunFrame(float unscaledFrameTime) {
+  const RunningScope running(*this);
   const float unscaled = unscaledFrameTime > 0.0f ? unscaledFrameTime : 0.0f;
   const float scale = clock_.timeScale > 0.0f ? clock_.timeScale : 0.0f;
   const float gameDelta = std::min(unscaled, clock_.maxFrameTime) * scale;
@@ -495,6 +526,7 @@ void World::LoadSceneNow(int buildIndex) {
                scenes_.Count());
     return;
   }
+  const RunningScope running(*this);
   UnloadScene();
   ReclaimDestroyed();
   activeScene_ = buildIndex;

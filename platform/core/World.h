@@ -36,8 +36,10 @@ class World {
   // Destroys every object (with its moments), then the systems and services.
   ~World();
 
-  // The world that is running: the one created last that still exists (null when none does).
-  // Worlds may be destroyed in any order; a destroyed one is never returned.
+  // The world that is running: the one whose frame, scene load, template copy or component
+  // moment is under way (a world's frame may run inside another's: the innermost); outside
+  // those, the one created last that still exists (null when none does). The free log calls
+  // write to it. Worlds may be destroyed in any order; a destroyed one is never returned.
   static World* Current();
 
   // --- objects
@@ -122,6 +124,8 @@ class World {
   friend class SceneObject;
   friend class Component;
   friend class Transform;
+
+  class RunningScope;
 
   struct TimedDestruction {
     Ref<Object> target;
