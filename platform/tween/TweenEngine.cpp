@@ -193,10 +193,10 @@ TweenHandle TweenEngine::StartJump(SceneObject& object, Property property, const
   return HandleOf(index);
 }
 
-TweenHandle TweenEngine::StartCustom(Object& target, Vec4 given, InlineFunction<Vec4()> read,
-                                     InlineFunction<void(Vec4)> write, TweenDef def) {
+TweenHandle TweenEngine::StartAccessor(Object& target, Vec4 given, InlineFunction<Vec4()> read,
+                                       InlineFunction<void(Vec4)> write, TweenDef def) {
   const std::uint32_t index =
-      Allocate(&target, Property::Custom, Motion::Blend, given, std::move(def));
+      Allocate(&target, Property::Accessor, Motion::Blend, given, std::move(def));
   TweenHooks& hooks = *HooksOf(index);
   hooks.read = std::move(read);
   hooks.write = std::move(write);
@@ -242,7 +242,7 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
   slot.startsAtValue = def.startsAtValue;
   slot.unscaled = def.unscaledTime;
   slot.hasUpdate = static_cast<bool>(def.onUpdate);
-  if (slot.hasUpdate || def.onComplete || property == Property::Custom) {
+  if (slot.hasUpdate || def.onComplete || property == Property::Accessor) {
     slot.hooks = hooks_.Acquire() + 1;
     TweenHooks& hooks = hooks_.At(slot.hooks - 1);
     hooks.onUpdate = std::move(def.onUpdate);
@@ -773,7 +773,7 @@ void TweenEngine::Resolve(std::uint32_t index) {
 
 Vec4 TweenEngine::Read(std::uint32_t index) {
   const Slot& slot = slots_[index];
-  if (slot.property == Property::Custom) {
+  if (slot.property == Property::Accessor) {
     Vec4 value(0.0f);
     GuardedCall("getter", [&] { value = HooksOf(index)->read(); });
     return value;
@@ -799,7 +799,7 @@ Vec4 TweenEngine::Read(std::uint32_t index) {
     case Property::LocalScale:
       return Vec4(transform.LocalScale(), 0.0f);
     case Property::None:
-    case Property::Custom:
+    case Property::Accessor:
       break;
   }
   return Vec4(0.0f);
@@ -811,7 +811,7 @@ void TweenEngine::Write(std::uint32_t index, const Vec4& value) {
   if (target == nullptr) {
     return;
   }
-  if (slot.property == Property::Custom) {
+  if (slot.property == Property::Accessor) {
     GuardedCall("setter", [&] { HooksOf(index)->write(value); });
     return;
   }
@@ -839,7 +839,7 @@ void TweenEngine::Write(std::uint32_t index, const Vec4& value) {
       transform.SetLocalScale(Vec3(value));
       break;
     case Property::None:
-    case Property::Custom:
+    case Property::Accessor:
       break;
   }
 }
@@ -911,7 +911,7 @@ bool TweenEngine::Alive(const Slot& slot) {
 
 std::uint32_t TweenEngine::BatchKeyOf(const Slot& slot) {
   if (slot.state != State::Playing || slot.parent != 0 || slot.motion != Motion::Blend ||
-      slot.property == Property::Custom || slot.property == Property::None || slot.hasUpdate ||
+      slot.property == Property::Accessor || slot.property == Property::None || slot.hasUpdate ||
       !(slot.duration > 0.0f)) {
     return 0;
   }

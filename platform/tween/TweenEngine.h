@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenHookPool.h"
 #include "platform/tween/TweenSequence.h"
+#include "platform/tween/TweenView.h"
 
 namespace platform {
 
@@ -121,6 +123,13 @@ class TweenEngine : public WorldSystem {
   // Tweens running or waiting, sequences and the tweens inside them each counting one.
   std::size_t ActiveCount() const { return active_; }
 
+  // --- looking, for tests and tools: copies of what running tweens do; nothing changes.
+  // Empty when the handle is not active.
+  std::optional<TweenView> Inspect(TweenHandle tween) const;
+  // The running tweens whose target or owner is `target`, inside sequences too, in the order
+  // they were made.
+  std::vector<TweenView> InspectTweensOf(const Object& target) const;
+
   // One update by hand (the animation stage calls it with the frame's times).
   void Advance(float frameTime, float unscaledFrameTime);
 
@@ -128,18 +137,8 @@ class TweenEngine : public WorldSystem {
   void OnSceneUnloading(World& world) override;
 
  private:
-  enum class Property : std::uint8_t {
-    None,
-    Position,
-    LocalPosition,
-    PositionAxis,
-    LocalPositionAxis,
-    Rotation,
-    LocalRotation,
-    LocalScale,
-    Custom,
-  };
-  enum class Motion : std::uint8_t { Blend, Turn, EulerTurn, Punch, Shake, Jump, Sequence };
+  using Property = TweenChannel;
+  using Motion = TweenMotion;
   enum class State : std::uint8_t { Free, Ended, Waiting, Playing };
 
   // What a motion needs besides its start and end values.
@@ -222,8 +221,8 @@ class TweenEngine : public WorldSystem {
   TweenHandle StartShake(SceneObject& object, Property property, const ShakeDef& shake,
                          TweenDef def);
   TweenHandle StartJump(SceneObject& object, Property property, const JumpDef& jump, TweenDef def);
-  TweenHandle StartCustom(Object& target, Vec4 given, InlineFunction<Vec4()> read,
-                          InlineFunction<void(Vec4)> write, TweenDef def);
+  TweenHandle StartAccessor(Object& target, Vec4 given, InlineFunction<Vec4()> read,
+                            InlineFunction<void(Vec4)> write, TweenDef def);
   std::uint32_t Allocate(Object* subject, Property property, Motion motion, Vec4 given,
                          TweenDef&& def);
   TweenHandle HandleOf(std::uint32_t index) const;
@@ -271,6 +270,7 @@ class TweenEngine : public WorldSystem {
   void Finish(std::uint32_t index);
   void Recycle();
   void Release(std::uint32_t index);
+  TweenView ViewOf(std::uint32_t index) const;
 
   bool Same(std::uint32_t index, std::uint32_t generation) const;
   // Same tween and not restarted since `birth` was read: a restart gives it a new birth.
@@ -305,7 +305,7 @@ class TweenEngine : public WorldSystem {
 
 template <class Get, class Set>
 TweenHandle TweenEngine::AnimateFloat(Object& target, Get get, Set set, float to, TweenDef def) {
-  return StartCustom(
+  return StartAccessor(
       target, Vec4(to, 0.0f, 0.0f, 0.0f),
       [get = std::move(get)]() mutable { return Vec4(get(), 0.0f, 0.0f, 0.0f); },
       [set = std::move(set)](Vec4 v) mutable { set(v.x); }, std::move(def));
@@ -313,7 +313,7 @@ TweenHandle TweenEngine::AnimateFloat(Object& target, Get get, Set set, float to
 
 template <class Get, class Set>
 TweenHandle TweenEngine::AnimateVec2(Object& target, Get get, Set set, Vec2 to, TweenDef def) {
-  return StartCustom(
+  return StartAccessor(
       target, Vec4(to, 0.0f, 0.0f),
       [get = std::move(get)]() mutable { return Vec4(Vec2(get()), 0.0f, 0.0f); },
       [set = std::move(set)](Vec4 v) mutable { set(Vec2(v)); }, std::move(def));
@@ -321,14 +321,14 @@ TweenHandle TweenEngine::AnimateVec2(Object& target, Get get, Set set, Vec2 to, 
 
 template <class Get, class Set>
 TweenHandle TweenEngine::AnimateVec3(Object& target, Get get, Set set, Vec3 to, TweenDef def) {
-  return StartCustom(
+  return StartAccessor(
       target, Vec4(to, 0.0f), [get = std::move(get)]() mutable { return Vec4(Vec3(get()), 0.0f); },
       [set = std::move(set)](Vec4 v) mutable { set(Vec3(v)); }, std::move(def));
 }
 
 template <class Get, class Set>
 TweenHandle TweenEngine::AnimateColor(Object& target, Get get, Set set, Color to, TweenDef def) {
-  return StartCustom(
+  return StartAccessor(
       target, to.ToVec4(), [get = std::move(get)]() mutable { return Color(get()).ToVec4(); },
       [set = std::move(set)](Vec4 v) mutable { set(Color::FromVec4(v)); }, std::move(def));
 }
