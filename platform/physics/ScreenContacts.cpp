@@ -9,14 +9,7 @@ void ScreenContacts::Add(ScreenCollider& collider) {
   if (collider.slot_ >= 0) {
     return;
   }
-  std::uint32_t id;
-  if (free_.empty()) {
-    id = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  } else {
-    id = free_.back();
-    free_.pop_back();
-  }
+  const std::uint32_t id = slots_.Acquire();
   slots_[id].collider = &collider;
   collider.slot_ = static_cast<std::int32_t>(id);
 }
@@ -27,9 +20,8 @@ void ScreenContacts::Remove(ScreenCollider& collider) {
   }
   const auto id = static_cast<std::uint32_t>(collider.slot_);
   EndContacts(id);
-  slots_[id] = Slot{};
+  slots_.Release(id);
   collider.slot_ = -1;
-  free_.push_back(id);
 }
 
 void ScreenContacts::Reflag(ScreenCollider& collider) {
@@ -48,7 +40,7 @@ void ScreenContacts::StepPhysics(World& world, float step) {
   if (!(step > 0.0f)) {
     return;
   }
-  for (Slot& slot : slots_) {
+  for (Slot& slot : slots_.All()) {
     if (slot.collider != nullptr) {
       slot.area =
           AreaOf(slot.collider->Shape(), slot.collider->Offset(), slot.collider->Placement());
@@ -56,12 +48,12 @@ void ScreenContacts::StepPhysics(World& world, float step) {
     }
   }
   book_.BeginStep();
-  for (std::uint32_t a = 0; a < slots_.size(); ++a) {
+  for (std::uint32_t a = 0; a < slots_.Size(); ++a) {
     const Slot& first = slots_[a];
     if (first.collider == nullptr) {
       continue;
     }
-    for (std::uint32_t b = a + 1; b < slots_.size(); ++b) {
+    for (std::uint32_t b = a + 1; b < slots_.Size(); ++b) {
       const Slot& second = slots_[b];
       if (second.collider == nullptr ||
           (!first.collider->IsTrigger() && !second.collider->IsTrigger()) ||

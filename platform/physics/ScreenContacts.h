@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "platform/core/SlotList.h"
 #include "platform/core/WorldSystem.h"
 #include "platform/physics/ContactBook.h"
 #include "platform/physics/ContactQueue.h"
@@ -27,7 +27,7 @@ class ScreenContacts : public WorldSystem {
   const LayerMatrix& Layers() const { return layers_; }
   void SetLayersMeet(int a, int b, bool meet) { layers_.SetMeets(a, b, meet); }
 
-  std::size_t ColliderCount() const { return slots_.size() - free_.size(); }
+  std::size_t ColliderCount() const { return slots_.Count(); }
   std::size_t ContactCount() const { return book_.PairCount(); }
 
   void StepPhysics(World& world, float step) override;
@@ -49,8 +49,7 @@ class ScreenContacts : public WorldSystem {
   LayerMatrix layers_;
   ContactBook book_;
   ContactQueue queue_;
-  std::vector<Slot> slots_;
-  std::vector<std::uint32_t> free_;
+  SlotList<Slot> slots_;
 };
 
 }  // namespace platform

@@ -61,7 +61,7 @@ VolumeRegistry::VolumeRegistry(BulletScene& scene, ContactBook& book, ContactQue
     : scene_(scene), book_(book), queue_(queue), layers_(layers) {}
 
 VolumeRegistry::~VolumeRegistry() {
-  for (VolumeSlot& slot : slots_) {
+  for (VolumeSlot& slot : slots_.All()) {
     if (slot.collider != nullptr) {
       Extract(slot);
       slot.collider->slot_ = -1;
@@ -77,14 +77,7 @@ void VolumeRegistry::Add(VolumeCollider& collider) {
   if (collider.slot_ >= 0) {
     return;
   }
-  std::uint32_t id;
-  if (free_.empty()) {
-    id = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  } else {
-    id = free_.back();
-    free_.pop_back();
-  }
+  const std::uint32_t id = slots_.Acquire();
   VolumeSlot& slot = slots_[id];
   const Transform& transform = collider.Owner().transform;
   slot.collider = &collider;
@@ -117,11 +110,10 @@ void VolumeRegistry::Remove(VolumeCollider& collider) {
     std::erase(dynamic_, id);
   }
   RigidBody* body = slot.body;
-  slot.object.reset();
+  slot.object.reset();  // the body before the shape it holds
   slot.shape.reset();
-  slot = VolumeSlot{};
+  slots_.Release(id);
   collider.slot_ = -1;
-  free_.push_back(id);
   if (body != nullptr && body->carrier_ == static_cast<std::int32_t>(id)) {
     BodyChanged(collider.Owner());  // another collider of the object may carry the body now
   }
@@ -137,7 +129,7 @@ void VolumeRegistry::Reshape(VolumeCollider& collider) {
   if (collider.slot_ < 0) {
     return;
   }
-  VolumeSlot& slot = slots_[static_cast<std::size_t>(collider.slot_)];
+  VolumeSlot& slot = slots_[static_cast<std::uint32_t>(collider.slot_)];
   Extract(slot);
   const std::unique_ptr<btCollisionShape> old = std::move(slot.shape);
   BuildShape(slot);
@@ -183,7 +175,7 @@ void VolumeRegistry::BodyChanged(SceneObject& object) {
     if (collider == nullptr || collider->slot_ < 0) {
       return;
     }
-    VolumeSlot& slot = slots_[static_cast<std::size_t>(collider->slot_)];
+    VolumeSlot& slot = slots_[static_cast<std::uint32_t>(collider->slot_)];
     Motion motion = Motion::Fixed;
     if (body != nullptr) {
       motion =
@@ -201,7 +193,7 @@ void VolumeRegistry::BodySettingsChanged(RigidBody& body) {
     return;
   }
   body.velocity_ = FromBullet(object->getLinearVelocity());
-  VolumeSlot& slot = slots_[static_cast<std::size_t>(body.carrier_)];
+  VolumeSlot& slot = slots_[static_cast<std::uint32_t>(body.carrier_)];
   ApplyMotion(slot, Motion::Dynamic, &body);
 }
 
@@ -209,7 +201,7 @@ btRigidBody* VolumeRegistry::DynamicObjectOf(const RigidBody& body) const {
   if (body.carrier_ < 0) {
     return nullptr;
   }
-  const VolumeSlot& slot = slots_[static_cast<std::size_t>(body.carrier_)];
+  const VolumeSlot& slot = slots_[static_cast<std::uint32_t>(body.carrier_)];
   return slot.motion == Motion::Dynamic ? slot.object.get() : nullptr;
 }
 
@@ -221,7 +213,7 @@ Vec3 VolumeRegistry::VelocityOf(const RigidBody& body) const {
   if (body.carrier_ < 0) {
     return Vec3(0.0f);
   }
-  const VolumeSlot& slot = slots_[static_cast<std::size_t>(body.carrier_)];
+  const VolumeSlot& slot = slots_[static_cast<std::uint32_t>(body.carrier_)];
   return slot.motion == Motion::Dynamic ? FromBullet(slot.object->getLinearVelocity())
                                         : StepVelocityOf(slot);
 }
@@ -341,7 +333,7 @@ void VolumeRegistry::Extract(VolumeSlot& slot) {
 }
 
 void VolumeRegistry::LayersChanged() {
-  for (VolumeSlot& slot : slots_) {
+  for (VolumeSlot& slot : slots_.All()) {
     if (slot.collider != nullptr) {
       Extract(slot);
       Insert(slot);
@@ -371,7 +363,7 @@ void VolumeRegistry::Push(float step) {
     }
     boundsStale_ = false;
   }
-  for (VolumeSlot& slot : slots_) {
+  for (VolumeSlot& slot : slots_.All()) {
     if (slot.owner == nullptr) {
       continue;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/SlotList.h"
 #include "platform/math/Math.h"
 #include "platform/physics/BulletScene.h"
 
@@ -80,7 +81,7 @@ class VolumeRegistry {
 
   VolumeSlot& At(std::uint32_t id) { return slots_[id]; }
   const VolumeSlot& At(std::uint32_t id) const { return slots_[id]; }
-  std::size_t Count() const { return slots_.size() - free_.size(); }
+  std::size_t Count() const { return slots_.Count(); }
   // The velocity a slot had as the last step began, when its contacts were found.
   Vec3 StepVelocityOf(const VolumeSlot& slot) const;
 
@@ -105,8 +106,7 @@ class VolumeRegistry {
   ContactBook& book_;
   ContactQueue& queue_;
   const LayerMatrix& layers_;
-  std::vector<VolumeSlot> slots_;
-  std::vector<std::uint32_t> free_;
+  SlotList<VolumeSlot> slots_;
   std::vector<std::uint32_t> dynamic_;  // slots whose motion is Dynamic
   bool boundsStale_ = false;            // dynamic bodies moved since their bounds were set
 };

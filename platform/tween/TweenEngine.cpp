@@ -205,20 +205,12 @@ TweenHandle TweenEngine::StartAccessor(Object& target, Vec4 given, InlineFunctio
 
 std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion motion, Vec4 given,
                                     TweenDef&& def) {
-  std::uint32_t index = 0;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-    // Every slot may end and come free in one update: keep room for all of them, growing only
-    // when the slots do, so that ending tweens never allocates.
-    if (free_.capacity() < slots_.capacity()) {
-      free_.reserve(slots_.capacity());
-      ended_.reserve(slots_.capacity());
-      order_.reserve(slots_.capacity());
-    }
+  const std::uint32_t index = slots_.Acquire();
+  // Every slot may end and come free in one update: keep room for all of them, growing only
+  // when the slots do, so that ending tweens never allocates.
+  if (ended_.capacity() < slots_.Capacity()) {
+    ended_.reserve(slots_.Capacity());
+    order_.reserve(slots_.Capacity());
   }
   order_.push_back(index);
   Slot& slot = slots_[index];
@@ -244,7 +236,7 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
   slot.hasUpdate = static_cast<bool>(def.onUpdate);
   if (slot.hasUpdate || def.onComplete || property == Property::Accessor) {
     slot.hooks = hooks_.Acquire() + 1;
-    TweenHooks& hooks = hooks_.At(slot.hooks - 1);
+    TweenHooks& hooks = hooks_[slot.hooks - 1];
     hooks.onUpdate = std::move(def.onUpdate);
     hooks.onComplete = std::move(def.onComplete);
   }
@@ -253,7 +245,7 @@ std::uint32_t TweenEngine::Allocate(Object* subject, Property property, Motion m
 }
 
 TweenHandle TweenEngine::HandleOf(std::uint32_t index) const {
-  return {index + 1, slots_[index].generation};
+  return {index + 1, slots_.Generation(index)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -264,11 +256,11 @@ bool TweenEngine::IsActive(TweenHandle tween) const {
 }
 
 std::int64_t TweenEngine::Find(TweenHandle tween) const {
-  if (tween.slot == 0 || tween.slot > slots_.size()) {
+  if (tween.slot == 0 || tween.slot > slots_.Size()) {
     return -1;
   }
   const Slot& slot = slots_[tween.slot - 1];
-  if (slot.generation != tween.generation || !Running(slot)) {
+  if (slots_.Generation(tween.slot - 1) != tween.generation || !Running(slot)) {
     return -1;
   }
   return static_cast<std::int64_t>(tween.slot) - 1;
@@ -313,7 +305,7 @@ int TweenEngine::KillMatching(KillMode mode, Match matches) {
   // Tweens that the kills' completion callbacks start are born at or after this.
   const std::uint64_t limit = nextBirth_;
   int killed = 0;
-  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+  for (std::uint32_t i = 0; i < slots_.Size(); ++i) {
     const Slot& slot = slots_[i];
     if (!Running(slot) || slot.birth >= limit || !matches(slot)) {
       continue;
@@ -344,7 +336,7 @@ int TweenEngine::KillAll(KillMode mode) {
 }
 
 void TweenEngine::Complete(std::uint32_t index) {
-  const std::uint32_t generation = slots_[index].generation;
+  const std::uint32_t generation = slots_.Generation(index);
   const std::uint64_t birth = slots_[index].birth;
   if (!Alive(slots_[index])) {
     Retire(index);
@@ -369,13 +361,13 @@ void TweenEngine::Retire(std::uint32_t index) {
   }
   slot.state = State::Ended;
   slot.batch = 0;
-  ++slot.generation;
+  slots_.Expire(index);
   --active_;
   for (std::uint32_t link = slot.firstChild; link != 0; link = slots_[link - 1].next) {
     Slot& child = slots_[link - 1];
     if (Running(child)) {
       child.state = State::Ended;
-      ++child.generation;
+      slots_.Expire(link - 1);
       --active_;
     }
   }
@@ -411,14 +403,10 @@ void TweenEngine::Release(std::uint32_t index) {
     link = slots_[child].next;
     Release(child);
   }
-  Slot& slot = slots_[index];
-  if (slot.hooks != 0) {
-    hooks_.Release(slot.hooks - 1);
+  if (slots_[index].hooks != 0) {
+    hooks_.Release(slots_[index].hooks - 1);
   }
-  const std::uint32_t generation = slot.generation;
-  slot = Slot{};
-  slot.generation = generation;
-  free_.push_back(index);
+  slots_.Release(index);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -494,7 +482,7 @@ std::size_t TweenEngine::GatherBatch(std::size_t from, std::size_t count, float 
       kShape == LoopShape::EndlessBackAndForth ? LoopMode::BackAndForth : LoopMode::Restart;
   // Through plain pointers: the stores below could alias the vectors' own, which the compiler
   // would then load again at every tween.
-  Slot* const slots = slots_.data();
+  Slot* const slots = slots_.All().data();
   const std::uint32_t* const order = order_.data();
   const std::uint32_t key = slots[order[from]].batch;
   std::size_t k = from;
@@ -550,7 +538,7 @@ void TweenEngine::WriteBatch(const Batch& batch, Property property, std::uint8_t
     return;
   }
   // The commonest by far (sways, slides, bobs): one number per tween.
-  const Slot* const slots = slots_.data();
+  const Slot* const slots = slots_.All().data();
   const auto write = [&](auto withValue) {
     for (std::size_t j = 0; j < n; ++j) {
       const Slot& slot = slots[batch.members[j]];
@@ -578,7 +566,7 @@ void TweenEngine::Step(std::uint32_t index, float delta) {
   if (slot.elapsed < slot.delay) {
     return;
   }
-  const std::uint32_t generation = slot.generation;
+  const std::uint32_t generation = slots_.Generation(index);
   const std::uint64_t birth = slot.birth;
   if (!slot.resolved) {
     Resolve(index);
@@ -626,7 +614,7 @@ void TweenEngine::Present(std::uint32_t index, float position, bool finished) {
     PresentSequence(index, position, finished);
     return;
   }
-  const std::uint32_t generation = slot.generation;
+  const std::uint32_t generation = slots_.Generation(index);
   const Leg leg = LegAt(slot.duration, slot.loops, slot.loopMode, position, finished);
   Write(index, ValueAt(slot, leg.fraction));
   if (Same(index, generation) && slots_[index].hasUpdate) {
@@ -638,7 +626,7 @@ void TweenEngine::Present(std::uint32_t index, float position, bool finished) {
 // [SECTION] Playing sequences (built in TweenEngineTimeline.cpp)
 
 void TweenEngine::PresentSequence(std::uint32_t index, float position, bool finished) {
-  const std::uint32_t generation = slots_[index].generation;
+  const std::uint32_t generation = slots_.Generation(index);
   const std::uint64_t birth = slots_[index].birth;
   if (slots_[index].rewinding) {
     // Started over: back to the first start values, last tween first, as a restart loop does.
@@ -675,7 +663,7 @@ void TweenEngine::PresentSequence(std::uint32_t index, float position, bool fini
 }
 
 void TweenEngine::PassChildren(std::uint32_t sequence, float time, bool forward) {
-  const std::uint32_t generation = slots_[sequence].generation;
+  const std::uint32_t generation = slots_.Generation(sequence);
   const std::uint64_t birth = slots_[sequence].birth;
   std::uint32_t link = forward ? slots_[sequence].firstChild : slots_[sequence].lastChild;
   while (link != 0) {
@@ -705,7 +693,7 @@ void TweenEngine::DriveChild(std::uint32_t child, float position) {
   if (slot.resolved && shown == slot.elapsed) {
     return;
   }
-  const std::uint32_t generation = slot.generation;
+  const std::uint32_t generation = slots_.Generation(child);
   if (!slot.resolved) {
     Resolve(child);
     if (!Same(child, generation)) {
@@ -727,7 +715,7 @@ void TweenEngine::DriveChild(std::uint32_t child, float position) {
 // [SECTION] Values
 
 void TweenEngine::Resolve(std::uint32_t index) {
-  const std::uint32_t generation = slots_[index].generation;
+  const std::uint32_t generation = slots_.Generation(index);
   const Vec4 current = Read(index);
   if (!Same(index, generation)) {
     return;
@@ -896,12 +884,12 @@ Vec4 TweenEngine::ValueAt(const Slot& slot, float fraction) {
 // [SECTION] Small checks
 
 bool TweenEngine::Same(std::uint32_t index, std::uint32_t generation) const {
-  return slots_[index].generation == generation;
+  return slots_.Generation(index) == generation;
 }
 
 bool TweenEngine::SameRun(std::uint32_t index, std::uint32_t generation,
                           std::uint64_t birth) const {
-  return slots_[index].generation == generation && slots_[index].birth == birth;
+  return slots_.Generation(index) == generation && slots_[index].birth == birth;
 }
 
 bool TweenEngine::Alive(const Slot& slot) {
@@ -932,7 +920,7 @@ bool TweenEngine::Running(const Slot& slot) {
 
 TweenHooks* TweenEngine::HooksOf(std::uint32_t index) {
   const std::uint32_t entry = slots_[index].hooks;
-  return entry != 0 ? &hooks_.At(entry - 1) : nullptr;
+  return entry != 0 ? &hooks_[entry - 1] : nullptr;
 }
 
 float TweenEngine::Total(const Slot& slot) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SlotList.h"
 #include "platform/core/WorldSystem.h"
 #include "platform/math/Geometry.h"
 #include "platform/math/Math.h"
@@ -189,7 +190,6 @@ class TweenEngine : public WorldSystem {
     MotionParams params{};
     int loops = 1;
     int id = 0;
-    std::uint32_t generation = 1;
     std::uint64_t birth = 0;
     std::uint32_t parent = 0;
     std::uint32_t firstChild = 0;
@@ -289,9 +289,8 @@ class TweenEngine : public WorldSystem {
   // The slot's callbacks and accessors; null when it has none.
   TweenHooks* HooksOf(std::uint32_t index);
 
-  std::vector<Slot> slots_;
+  SlotList<Slot> slots_;
   TweenHookPool hooks_;
-  std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> ended_;
   // Slots in the order their tweens were made: the update walks this, so of two tweens on one
   // value the one started later writes last and wins, whichever slot each reuses.

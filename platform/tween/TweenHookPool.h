@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
+#include "platform/core/SlotList.h"
 #include "platform/math/Math.h"
 #include "platform/tween/TweenDef.h"
 
@@ -19,24 +16,7 @@ struct TweenHooks {
 };
 
 // Entries that never move, so a callback runs in place even while it starts tweens that need
-// more entries. Storage comes in blocks, each twice the size of the one before, so a growing
-// engine allocates a number of times that grows with the logarithm of its peak, and a steady
-// one never.
-class TweenHookPool {
- public:
-  // An empty entry; its index stays valid until it is given back.
-  std::uint32_t Acquire();
-  // Empties the entry and keeps it for the next Acquire.
-  void Release(std::uint32_t index);
-  TweenHooks& At(std::uint32_t index);
-
- private:
-  static constexpr std::uint32_t kFirstBlock = 32;
-
-  std::vector<std::unique_ptr<TweenHooks[]>> blocks_;
-  std::vector<std::uint32_t> free_;
-  std::uint32_t used_ = 0;      // entries handed out at least once
-  std::uint32_t capacity_ = 0;  // entries in all blocks
-};
+// more entries.
+using TweenHookPool = SlotList<TweenHooks, SlotStorage::Stable>;
 
 }  // namespace platform
