@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "content/FigureClips.h"
+#include "content/FigureCues.h"
+#include "content/FigurePose.h"
 #include "content/Layers.h"
 #include "content/MeshParts.h"
 #include "platform/physics/BoxCollider.h"
@@ -52,7 +55,9 @@ struct RunDef {
 constexpr RunDef kRun{};
 
 constexpr Vec3 kRunnerBox{1.0f, 2.0f, 1.0f};
-constexpr Vec3 kGunPlace{0.0f, 1.2f, 0.2f};
+// Held low at the figure's right hip, so that from the camera behind and above the gun stays in
+// the lower part of the screen, under the track ahead.
+constexpr Vec3 kGunPlace{0.0f, 0.9f, 0.3f};
 // The models are drawn in weapon units; this makes them read on a phone at arm's length.
 constexpr float kGunScale = 1.8f;
 // The weapon rests turned round (its recoil rocks it about this pose), so a model's barrels
@@ -149,6 +154,14 @@ constexpr Color kShoes{0.12f, 0.12f, 0.15f, 1.0f};
 // The figure runs a little to the left of the runner's axis, so the gun, which must fire along
 // the axis, is held at its right side in full view of the camera behind.
 constexpr float kFigureX = -0.42f;
+// The figure's pivots, in figure units: legs hang from the hips, arms from the shoulders.
+constexpr float kHipHeight = 0.77f;
+constexpr float kLegLength = 0.7f;
+constexpr float kShoulderRise = 0.53f;  // above the hips
+constexpr float kArmLength = 0.52f;
+// The gun arm reaches down and forward to the grip of a gun held at the hip, on the runner's
+// axis (kGunPlace): the hand ends about there.
+constexpr Vec3 kGunArmEuler{-32.0f, 0.0f, 14.0f};
 constexpr float kShadowRadius = 0.6f;
 
 // --- cameras: behind and above, looking down the track
@@ -277,32 +290,63 @@ SceneObject& BuildWeapon(World& world, SceneObject& gun, const WeaponDef& def,
   return model;
 }
 
-// The runner's figure, shown in every presentation: legs, shoes, body, head with a cap, the
-// left arm swinging and the right reaching to the gun's grip.
-void BuildFigure(World& world, SceneObject& runner) {
+// The runner's figure, shown in every presentation: legs and shoes on hip pivots, and on the
+// body's pivot at the hips the torso, the head with a cap on a neck pivot, the left arm free to
+// swing and the right reaching down to the gun's grip, each arm on a shoulder pivot. The
+// figure's own animator poses the pivots (FigurePoser) from what the run does (FigureCues).
+void BuildFigure(World& world, SceneObject& runner, PlayerController::PlayerControllerSM& player,
+                 WeaponController& weapon) {
   SceneObject& figure = AddEmpty(world, "Figure", runner, {kFigureX, 0.0f, 0.0f});
   const Shared shirt = Paint("Shirt", kShirt);
   const Shared trousers = Paint("Trousers", kTrousers);
   const Shared skin = Paint("Skin", kSkin);
   const Shared cap = Paint("Cap", kCap);
   const Shared shoes = Paint("Shoes", kShoes);
+  std::array<SceneObject*, 2> hips{};
   for (const float side : {-1.0f, 1.0f}) {
-    AddMesh(world, side < 0.0f ? "Leg L" : "Leg R", figure, MeshKind::Box, trousers,
-            {side * 0.13f, 0.42f, 0.0f}, {0.2f, 0.7f, 0.24f}, {side * 12.0f, 0.0f, 0.0f});
-    AddMesh(world, side < 0.0f ? "Shoe L" : "Shoe R", figure, MeshKind::Box, shoes,
-            {side * 0.13f, 0.07f, 0.06f + side * 0.08f}, {0.22f, 0.14f, 0.34f});
+    const bool left = side < 0.0f;
+    SceneObject& hip =
+        AddEmpty(world, left ? "Hip L" : "Hip R", figure, {side * 0.13f, kHipHeight, 0.0f});
+    AddMesh(world, left ? "Leg L" : "Leg R", hip, MeshKind::Box, trousers,
+            {0.0f, -kLegLength * 0.5f, 0.0f}, {0.2f, kLegLength, 0.24f});
+    AddMesh(world, left ? "Shoe L" : "Shoe R", hip, MeshKind::Box, shoes,
+            {0.0f, -kLegLength, 0.06f}, {0.22f, 0.14f, 0.34f});
+    hips[left ? 0 : 1] = &hip;
   }
-  AddMesh(world, "Torso", figure, MeshKind::Capsule, shirt, {0.0f, 1.05f, 0.0f},
+  SceneObject& body = AddEmpty(world, "Body", figure, {0.0f, kHipHeight, 0.0f});
+  AddMesh(world, "Torso", body, MeshKind::Capsule, shirt, {0.0f, 0.28f, 0.0f},
           {0.5f, 0.32f, 0.32f});
-  AddMesh(world, "Arm L", figure, MeshKind::Box, shirt, {-0.32f, 1.02f, -0.05f},
-          {0.14f, 0.55f, 0.16f}, {-20.0f, 0.0f, -8.0f});
-  AddMesh(world, "Arm R", figure, MeshKind::Box, shirt, {0.3f, 1.12f, 0.18f}, {0.14f, 0.5f, 0.16f},
-          {-70.0f, 0.0f, 20.0f});
-  AddMesh(world, "Hand R", figure, MeshKind::Sphere, skin, {0.4f, 1.05f, 0.4f}, Vec3(0.15f));
-  AddMesh(world, "Head", figure, MeshKind::Sphere, skin, {0.0f, 1.55f, 0.0f}, Vec3(0.36f));
-  AddMesh(world, "Cap", figure, MeshKind::Sphere, cap, {0.0f, 1.62f, -0.02f},
-          {0.38f, 0.26f, 0.38f});
-  AddMesh(world, "Visor", figure, MeshKind::Box, cap, {0.0f, 1.64f, 0.2f}, {0.3f, 0.04f, 0.18f});
+  SceneObject& leftShoulder = AddEmpty(world, "Shoulder L", body, {-0.32f, kShoulderRise, 0.0f});
+  leftShoulder.transform.SetLocalEuler({-10.0f, 0.0f, -8.0f});
+  AddMesh(world, "Arm L", leftShoulder, MeshKind::Box, shirt, {0.0f, -kArmLength * 0.5f, 0.0f},
+          {0.14f, kArmLength, 0.16f});
+  AddMesh(world, "Hand L", leftShoulder, MeshKind::Sphere, skin, {0.0f, -kArmLength, 0.0f},
+          Vec3(0.13f));
+  SceneObject& rightShoulder = AddEmpty(world, "Shoulder R", body, {0.3f, kShoulderRise, 0.0f});
+  rightShoulder.transform.SetLocalEuler(kGunArmEuler);
+  AddMesh(world, "Arm R", rightShoulder, MeshKind::Box, shirt, {0.0f, -kArmLength * 0.5f, 0.0f},
+          {0.14f, kArmLength, 0.16f});
+  AddMesh(world, "Hand R", rightShoulder, MeshKind::Sphere, skin, {0.0f, -kArmLength, 0.0f},
+          Vec3(0.15f));
+  SceneObject& neck = AddEmpty(world, "Neck", body, {0.0f, 0.68f, 0.0f});
+  AddMesh(world, "Head", neck, MeshKind::Sphere, skin, {0.0f, 0.1f, 0.0f}, Vec3(0.36f));
+  AddMesh(world, "Cap", neck, MeshKind::Sphere, cap, {0.0f, 0.17f, -0.02f}, {0.38f, 0.26f, 0.38f});
+  AddMesh(world, "Visor", neck, MeshKind::Box, cap, {0.0f, 0.19f, 0.2f}, {0.3f, 0.04f, 0.18f});
+
+  auto& clips = figure.AddComponent<platform::CharacterAnimator>(FigureClips::Graph());
+  auto& poser = figure.AddComponent<FigurePoser>();
+  poser.animator = clips;
+  poser.body = body;
+  poser.head = neck;
+  poser.leftArm = leftShoulder;
+  poser.rightArm = rightShoulder;
+  poser.leftLeg = *hips[0];
+  poser.rightLeg = *hips[1];
+  auto& cues = figure.AddComponent<FigureCues>();
+  cues.player = player;
+  cues.weapon = weapon;
+  cues.animator = clips;
+  cues.strideSpeed = kRun.moveSpeed;
 }
 
 // The animator's own object, which only the reduced presentation shows: with no weapon models
@@ -374,7 +418,7 @@ PlayerRig BuildPlayer(World& world, const ProjectileTemplates& projectiles) {
   runner.AddComponent<PlayerController::PassedPieceHider>();
 
   MeshParts::AddShadow(runner, kShadowRadius);
-  BuildFigure(world, runner);
+  BuildFigure(world, runner, player, weapon);
   player.animator = BuildCharacter(world, runner);
 
   SceneObject& gun = AddEmpty(world, "Gun", runner, kGunPlace);
