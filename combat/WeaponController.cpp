@@ -130,6 +130,7 @@ void WeaponController::Shoot() {
   }
   PlayerControllerSM& player = Player();
   controller->SetProjectile(player.fireRange, player.power);
+  ++shotsFired;
   if (timer > targetTimer) {
     timer = 0.0f;
     PlayRigidBurst();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -30,6 +32,9 @@ class WeaponController : public platform::Component {
   float timer = 0.0f;
   // Least seconds between two bursts.
   float targetTimer = 0.2f;
+  // Shots fired so far, for whatever shows them (the runner's recoil); counts on past the
+  // largest value by wrapping round, so a watcher compares it for a change.
+  std::uint32_t shotsFired = 0;
 
   // Fires at once, then every `fireRate` seconds; calling it while firing restarts the fire
   // and the recoil instead of adding a second stream of shots.

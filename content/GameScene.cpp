@@ -187,9 +187,10 @@ void BuildGameScene(World& world, const ProjectileTemplates& projectiles) {
   levels.LevelListType = Main::LevelListTypes::SOFromFolder;
   levels.levelFolderPath = "LevelPrefabs";
   levels.SOFolderPath = std::string(kLevelFolder);
-  // After the last level the last four repeat: each mixes every piece the earlier ones taught,
-  // and their pay follows on from the twelfth instead of dropping back to the first tunnel's.
-  levels.startIndexAfterLoop = 8;
+  // After the last level the last five repeat: each mixes every piece the earlier ones taught,
+  // their pay follows on from the last instead of dropping back to the first tunnel's, and with
+  // five of them the bonus level (the last) still comes every fifth level.
+  levels.startIndexAfterLoop = 10;
   // The designers' tool counts the layouts and stores the counts with the scene.
   levels.GetLevelCount();
   // The earnings a bonus multiplies start when the run starts, after any shopping.

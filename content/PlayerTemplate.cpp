@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "content/FigureClips.h"
+#include "content/FigureCues.h"
+#include "content/FigurePose.h"
+#include "content/GunShapes.h"
 #include "content/Layers.h"
 #include "content/MeshParts.h"
 #include "platform/physics/BoxCollider.h"
@@ -52,89 +56,30 @@ struct RunDef {
 constexpr RunDef kRun{};
 
 constexpr Vec3 kRunnerBox{1.0f, 2.0f, 1.0f};
-constexpr Vec3 kGunPlace{0.0f, 1.2f, 0.2f};
-// The models are drawn in weapon units; this makes them read on a phone at arm's length.
-constexpr float kGunScale = 1.8f;
+// Held low at the figure's right hip, so that from the camera behind and above the gun stays in
+// the lower part of the screen, under the track ahead.
+constexpr Vec3 kGunPlace{0.0f, 0.82f, 0.3f};
+// The models are drawn in gun units; this makes them read on a phone at arm's length while
+// they stay small beside the figure (and under the track ahead on screen).
+constexpr float kGunScale = 1.7f;
+// Held at the hip, muzzle turned out to the right and tipped down a little: the camera behind
+// sees the gun's side, its shape, rather than its back end. The shots fly straight down the
+// track whichever way the gun points.
+constexpr Vec3 kGunHold{14.0f, 32.0f, 0.0f};
 // The weapon rests turned round (its recoil rocks it about this pose), so a model's barrels
 // point along its own -z, which is the track's +z.
 constexpr Vec3 kWeaponRestEuler{0.0f, 180.0f, 0.0f};
 
-// --- weapon tiers: each bigger, with more barrels and more menace, from teal to gold
-struct WeaponDef {
-  const char* name;
-  Color color;
-  Vec3 body;
-  int barrels;
-  float barrelLength;
-  float barrelWidth;
-  // Distance of the barrels from the axis: beyond the frame, so the camera behind sees them.
-  float barrelSpread;
-  bool scope;   // a sight on top
-  bool drum;    // a drum magazine below
-  bool spikes;  // red spikes along the frame's sides
-};
-constexpr std::array<WeaponDef, 5> kWeapons{{
-    {"Weapon 0 Pistol",
-     {0.15f, 0.8f, 0.7f, 1.0f},
-     {0.22f, 0.26f, 0.45f},
-     1,
-     0.4f,
-     0.12f,
-     0.0f,
-     false,
-     false,
-     false},
-    {"Weapon 1 Twin",
-     {0.25f, 0.55f, 1.0f, 1.0f},
-     {0.26f, 0.26f, 0.6f},
-     2,
-     0.5f,
-     0.11f,
-     0.17f,
-     true,
-     false,
-     false},
-    {"Weapon 2 Rifle",
-     {0.65f, 0.35f, 1.0f, 1.0f},
-     {0.3f, 0.3f, 0.8f},
-     3,
-     0.6f,
-     0.11f,
-     0.2f,
-     true,
-     false,
-     false},
-    {"Weapon 3 Minigun",
-     {1.0f, 0.42f, 0.12f, 1.0f},
-     {0.34f, 0.34f, 0.85f},
-     4,
-     0.75f,
-     0.12f,
-     0.24f,
-     false,
-     true,
-     false},
-    {"Weapon 4 Cannon",
-     {1.0f, 0.8f, 0.15f, 1.0f},
-     {0.4f, 0.4f, 1.0f},
-     6,
-     0.85f,
-     0.14f,
-     0.3f,
-     true,
-     true,
-     true},
-}};
 constexpr int kStackRings = 9;
-constexpr float kStackRingSpacing = 0.09f;
-constexpr float kStackRingDiameter = 0.32f;
+constexpr float kStackRingSpacing = 0.07f;
+constexpr float kStackRingDiameter = 0.24f;
 // The power label: a dark badge just over the gun, tilted toward the camera above and behind,
 // its number about a third of a unit high, so it reads without hiding the track ahead.
 constexpr Vec3 kLabelEuler{28.0f, 180.0f, 0.0f};
 constexpr float kLabelScale = 0.0028f;  // canvas units to weapon units
 constexpr platform::Vec2 kLabelSize{150.0f, 86.0f};
 constexpr float kLabelFont = 64.0f;
-constexpr float kLabelRise = 0.28f;  // weapon units above the top of the body
+constexpr float kLabelRise = 0.2f;  // gun units above the top of the gun
 constexpr Color kLabelBadge{0.08f, 0.1f, 0.16f, 0.78f};
 
 constexpr Color kDarkMetal{0.18f, 0.2f, 0.24f, 1.0f};
@@ -149,6 +94,14 @@ constexpr Color kShoes{0.12f, 0.12f, 0.15f, 1.0f};
 // The figure runs a little to the left of the runner's axis, so the gun, which must fire along
 // the axis, is held at its right side in full view of the camera behind.
 constexpr float kFigureX = -0.42f;
+// The figure's pivots, in figure units: legs hang from the hips, arms from the shoulders.
+constexpr float kHipHeight = 0.77f;
+constexpr float kLegLength = 0.7f;
+constexpr float kShoulderRise = 0.53f;  // above the hips
+constexpr float kArmLength = 0.52f;
+// The gun arm reaches down and forward to the grip of a gun held at the hip, on the runner's
+// axis (kGunPlace): the hand ends about there.
+constexpr Vec3 kGunArmEuler{-32.0f, 0.0f, 14.0f};
 constexpr float kShadowRadius = 0.6f;
 
 // --- cameras: behind and above, looking down the track
@@ -189,11 +142,21 @@ SceneObject& AddEmpty(World& world, std::string name, SceneObject& parent, Vec3 
   return MeshParts::AddObject(world, std::move(name), parent, position);
 }
 
+// Where the shots leave, in the model's own units: level with the gun's muzzle, but on the
+// runner's axis (the gun is turned out to the side), so that the shots fly down the same line
+// whichever gun is held and however it is held.
+Vec3 ShotsLeaveAt(const GunShape& shape) {
+  const platform::Quat held =
+      platform::RotationFromEuler(kGunHold) * platform::RotationFromEuler(kWeaponRestEuler);
+  Vec3 offset = held * Vec3(0.0f, 0.0f, shape.muzzleZ) * kGunScale;
+  offset.x = -kGunPlace.x;
+  return glm::inverse(held) * (offset / kGunScale);
+}
+
 // Child 0: a world canvas, the badge, whose child 0 is the label that shows power + 1.
-void AddPowerLabel(World& world, SceneObject& model, const WeaponDef& def) {
-  SceneObject& holder = MeshParts::AddWorldCanvas(world, "Power Label", model,
-                                                  {0.0f, def.body.y * 0.5f + kLabelRise, 0.0f},
-                                                  kLabelSize, kLabelScale);
+void AddPowerLabel(World& world, SceneObject& model, const GunShape& shape) {
+  SceneObject& holder = MeshParts::AddWorldCanvas(
+      world, "Power Label", model, {0.0f, shape.top + kLabelRise, 0.0f}, kLabelSize, kLabelScale);
   holder.transform.SetLocalEuler(kLabelEuler);
   holder.AddComponent<platform::UiImage>("panel").color = kLabelBadge;
   SceneObject& text = world.CreateObject("Power", &holder);
@@ -203,67 +166,31 @@ void AddPowerLabel(World& world, SceneObject& model, const WeaponDef& def) {
   label.fontSize = kLabelFont;
 }
 
-// What the higher tiers add: a sight, a drum magazine, red spikes and a red muzzle band.
-void AddTierParts(World& world, SceneObject& body, const WeaponDef& def, const Shared& paint,
-                  const Shared& metal) {
-  const Vec3 size = def.body;
-  if (def.scope) {
-    AddMesh(world, "Scope", body, MeshKind::Cylinder, metal, {0.0f, size.y * 0.75f, 0.0f},
-            {size.x * 0.45f, size.z * 0.5f, size.x * 0.45f}, {90.0f, 0.0f, 0.0f});
-  }
-  if (def.drum) {
-    AddMesh(world, "Drum", body, MeshKind::Cylinder, paint, {0.0f, -size.y * 0.7f, -size.z * 0.2f},
-            {size.y * 0.9f, size.x * 0.8f, size.y * 0.9f}, {0.0f, 0.0f, 90.0f});
-  }
-  if (def.spikes) {
-    const Shared red = Paint("Weapon Spikes", kMenace);
-    for (const float side : {-1.0f, 1.0f}) {
-      for (int i = 0; i < 3; ++i) {
-        const float z = size.z * (static_cast<float>(i) - 1.0f) * 0.3f;
-        AddMesh(world, "Spike", body, MeshKind::Box, red, {side * size.x * 0.55f, 0.0f, z},
-                {0.09f, 0.09f, 0.09f}, {45.0f, 45.0f, 0.0f});
-      }
-    }
-    AddMesh(world, "Muzzle Band", body, MeshKind::Ring, red,
-            {0.0f, 0.0f, -(size.z * 0.5f + def.barrelLength * 0.9f)},
-            Vec3(2.0f * def.barrelSpread + def.barrelWidth + 0.06f));
-  }
-}
-
-SceneObject& BuildWeapon(World& world, SceneObject& gun, const WeaponDef& def,
+SceneObject& BuildWeapon(World& world, SceneObject& gun, const GunShape& shape,
                          const Shared& ringMaterial, const Shared& metal,
                          std::vector<platform::Ref<SceneObject>>& stack) {
-  const Shared paint = Paint(def.name, def.color);
-  SceneObject& model = AddEmpty(world, def.name, gun, Vec3(0.0f));
+  const Shared paint = Paint(shape.name, shape.color);
+  const Shared menace = Paint("Weapon Menace", kMenace);
+  SceneObject& model = AddEmpty(world, shape.name, gun, Vec3(0.0f));
   model.transform.SetLocalEuler(kWeaponRestEuler);
-  AddPowerLabel(world, model, def);
+  AddPowerLabel(world, model, shape);
 
-  const float barrelsAt = -(def.body.z * 0.5f + def.barrelLength * 0.5f);
-  const float ringWidth = 2.0f * def.barrelSpread + def.barrelWidth + 0.12f;
-  AddMesh(world, "Ring", model, MeshKind::Ring, ringMaterial, {0.0f, 0.0f, barrelsAt},
-          {ringWidth, ringWidth, ringWidth});
+  AddMesh(world, "Ring", model, MeshKind::Ring, ringMaterial, {0.0f, 0.0f, shape.ringZ},
+          Vec3(shape.ringWidth));
 
   SceneObject& body = AddEmpty(world, "Body", model, Vec3(0.0f));
-  AddMesh(world, "Frame", body, MeshKind::Box, paint, Vec3(0.0f), def.body);
-  AddMesh(world, "Grip", body, MeshKind::Box, metal,
-          {0.0f, -def.body.y * 0.75f, def.body.z * 0.25f},
-          {def.body.x * 0.5f, def.body.y * 0.8f, def.body.z * 0.25f}, {-15.0f, 0.0f, 0.0f});
-  for (int i = 0; i < def.barrels; ++i) {
-    const float angle =
-        2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(def.barrels);
-    AddMesh(world, "Barrel " + std::to_string(i), body, MeshKind::Cylinder, metal,
-            {def.barrelSpread * std::cos(angle), def.barrelSpread * std::sin(angle), barrelsAt},
-            {def.barrelWidth, def.barrelLength, def.barrelWidth}, {90.0f, 0.0f, 0.0f});
+  for (const GunPart& part : shape.parts) {
+    const Shared& finish = part.finish == GunPart::Finish::Paint   ? paint
+                           : part.finish == GunPart::Finish::Metal ? metal
+                                                                   : menace;
+    AddMesh(world, part.name, body, part.mesh, finish, part.position, part.scale, part.euler);
   }
 
-  AddTierParts(world, body, def, paint, metal);
-
-  AddEmpty(world, "Muzzle", model, {0.0f, 0.0f, -(def.body.z * 0.5f + def.barrelLength)});
+  AddEmpty(world, "Muzzle", model, ShotsLeaveAt(shape));
 
   // Beside the gun on the side away from the figure (the model is turned round, so its -x is
   // the runner's +x), a pile of flat rings: one per point of power, shown by the controller.
-  SceneObject& rings =
-      AddEmpty(world, "Rings", model, {-(def.body.x * 0.5f + 0.35f), -def.body.y * 0.5f, 0.0f});
+  SceneObject& rings = AddEmpty(world, "Rings", model, {-(shape.halfWidth + 0.2f), -0.1f, 0.0f});
   for (int i = 0; i < kStackRings; ++i) {
     SceneObject& ring =
         AddMesh(world, "Ring " + std::to_string(i), rings, MeshKind::Ring, ringMaterial,
@@ -277,32 +204,63 @@ SceneObject& BuildWeapon(World& world, SceneObject& gun, const WeaponDef& def,
   return model;
 }
 
-// The runner's figure, shown in every presentation: legs, shoes, body, head with a cap, the
-// left arm swinging and the right reaching to the gun's grip.
-void BuildFigure(World& world, SceneObject& runner) {
+// The runner's figure, shown in every presentation: legs and shoes on hip pivots, and on the
+// body's pivot at the hips the torso, the head with a cap on a neck pivot, the left arm free to
+// swing and the right reaching down to the gun's grip, each arm on a shoulder pivot. The
+// figure's own animator poses the pivots (FigurePoser) from what the run does (FigureCues).
+void BuildFigure(World& world, SceneObject& runner, PlayerController::PlayerControllerSM& player,
+                 WeaponController& weapon) {
   SceneObject& figure = AddEmpty(world, "Figure", runner, {kFigureX, 0.0f, 0.0f});
   const Shared shirt = Paint("Shirt", kShirt);
   const Shared trousers = Paint("Trousers", kTrousers);
   const Shared skin = Paint("Skin", kSkin);
   const Shared cap = Paint("Cap", kCap);
   const Shared shoes = Paint("Shoes", kShoes);
+  std::array<SceneObject*, 2> hips{};
   for (const float side : {-1.0f, 1.0f}) {
-    AddMesh(world, side < 0.0f ? "Leg L" : "Leg R", figure, MeshKind::Box, trousers,
-            {side * 0.13f, 0.42f, 0.0f}, {0.2f, 0.7f, 0.24f}, {side * 12.0f, 0.0f, 0.0f});
-    AddMesh(world, side < 0.0f ? "Shoe L" : "Shoe R", figure, MeshKind::Box, shoes,
-            {side * 0.13f, 0.07f, 0.06f + side * 0.08f}, {0.22f, 0.14f, 0.34f});
+    const bool left = side < 0.0f;
+    SceneObject& hip =
+        AddEmpty(world, left ? "Hip L" : "Hip R", figure, {side * 0.13f, kHipHeight, 0.0f});
+    AddMesh(world, left ? "Leg L" : "Leg R", hip, MeshKind::Box, trousers,
+            {0.0f, -kLegLength * 0.5f, 0.0f}, {0.2f, kLegLength, 0.24f});
+    AddMesh(world, left ? "Shoe L" : "Shoe R", hip, MeshKind::Box, shoes,
+            {0.0f, -kLegLength, 0.06f}, {0.22f, 0.14f, 0.34f});
+    hips[left ? 0 : 1] = &hip;
   }
-  AddMesh(world, "Torso", figure, MeshKind::Capsule, shirt, {0.0f, 1.05f, 0.0f},
+  SceneObject& body = AddEmpty(world, "Body", figure, {0.0f, kHipHeight, 0.0f});
+  AddMesh(world, "Torso", body, MeshKind::Capsule, shirt, {0.0f, 0.28f, 0.0f},
           {0.5f, 0.32f, 0.32f});
-  AddMesh(world, "Arm L", figure, MeshKind::Box, shirt, {-0.32f, 1.02f, -0.05f},
-          {0.14f, 0.55f, 0.16f}, {-20.0f, 0.0f, -8.0f});
-  AddMesh(world, "Arm R", figure, MeshKind::Box, shirt, {0.3f, 1.12f, 0.18f}, {0.14f, 0.5f, 0.16f},
-          {-70.0f, 0.0f, 20.0f});
-  AddMesh(world, "Hand R", figure, MeshKind::Sphere, skin, {0.4f, 1.05f, 0.4f}, Vec3(0.15f));
-  AddMesh(world, "Head", figure, MeshKind::Sphere, skin, {0.0f, 1.55f, 0.0f}, Vec3(0.36f));
-  AddMesh(world, "Cap", figure, MeshKind::Sphere, cap, {0.0f, 1.62f, -0.02f},
-          {0.38f, 0.26f, 0.38f});
-  AddMesh(world, "Visor", figure, MeshKind::Box, cap, {0.0f, 1.64f, 0.2f}, {0.3f, 0.04f, 0.18f});
+  SceneObject& leftShoulder = AddEmpty(world, "Shoulder L", body, {-0.32f, kShoulderRise, 0.0f});
+  leftShoulder.transform.SetLocalEuler({-10.0f, 0.0f, -8.0f});
+  AddMesh(world, "Arm L", leftShoulder, MeshKind::Box, shirt, {0.0f, -kArmLength * 0.5f, 0.0f},
+          {0.14f, kArmLength, 0.16f});
+  AddMesh(world, "Hand L", leftShoulder, MeshKind::Sphere, skin, {0.0f, -kArmLength, 0.0f},
+          Vec3(0.13f));
+  SceneObject& rightShoulder = AddEmpty(world, "Shoulder R", body, {0.3f, kShoulderRise, 0.0f});
+  rightShoulder.transform.SetLocalEuler(kGunArmEuler);
+  AddMesh(world, "Arm R", rightShoulder, MeshKind::Box, shirt, {0.0f, -kArmLength * 0.5f, 0.0f},
+          {0.14f, kArmLength, 0.16f});
+  AddMesh(world, "Hand R", rightShoulder, MeshKind::Sphere, skin, {0.0f, -kArmLength, 0.0f},
+          Vec3(0.15f));
+  SceneObject& neck = AddEmpty(world, "Neck", body, {0.0f, 0.68f, 0.0f});
+  AddMesh(world, "Head", neck, MeshKind::Sphere, skin, {0.0f, 0.1f, 0.0f}, Vec3(0.36f));
+  AddMesh(world, "Cap", neck, MeshKind::Sphere, cap, {0.0f, 0.17f, -0.02f}, {0.38f, 0.26f, 0.38f});
+  AddMesh(world, "Visor", neck, MeshKind::Box, cap, {0.0f, 0.19f, 0.2f}, {0.3f, 0.04f, 0.18f});
+
+  auto& clips = figure.AddComponent<platform::CharacterAnimator>(FigureClips::Graph());
+  auto& poser = figure.AddComponent<FigurePoser>();
+  poser.animator = clips;
+  poser.body = body;
+  poser.head = neck;
+  poser.leftArm = leftShoulder;
+  poser.rightArm = rightShoulder;
+  poser.leftLeg = *hips[0];
+  poser.rightLeg = *hips[1];
+  auto& cues = figure.AddComponent<FigureCues>();
+  cues.player = player;
+  cues.weapon = weapon;
+  cues.animator = clips;
+  cues.strideSpeed = kRun.moveSpeed;
 }
 
 // The animator's own object, which only the reduced presentation shows: with no weapon models
@@ -374,19 +332,20 @@ PlayerRig BuildPlayer(World& world, const ProjectileTemplates& projectiles) {
   runner.AddComponent<PlayerController::PassedPieceHider>();
 
   MeshParts::AddShadow(runner, kShadowRadius);
-  BuildFigure(world, runner);
+  BuildFigure(world, runner, player, weapon);
   player.animator = BuildCharacter(world, runner);
 
   SceneObject& gun = AddEmpty(world, "Gun", runner, kGunPlace);
   gun.transform.SetLocalScale(Vec3(kGunScale));
+  gun.transform.SetLocalEuler(kGunHold);
   const Shared ringMaterial = Paint("Power Ring", kRingColor);
   const Shared metal = Paint("Gun Metal", kDarkMetal);
   std::array<std::vector<platform::Ref<SceneObject>>*, 5> stacks{
       &player.weapon_0_CircleStack, &player.weapon_1_CircleStack, &player.weapon_2_CircleStack,
       &player.weapon_3_CircleStack, &player.weapon_4_CircleStack};
-  for (std::size_t level = 0; level < kWeapons.size(); ++level) {
+  for (std::size_t level = 0; level < GunShapes().size(); ++level) {
     player.weapons.emplace_back(
-        BuildWeapon(world, gun, kWeapons[level], ringMaterial, metal, *stacks[level]));
+        BuildWeapon(world, gun, GunShapes()[level], ringMaterial, metal, *stacks[level]));
   }
   SceneObject& firstModel = *player.weapons.front();
   player.currentWeapon = firstModel;

@@ -27,8 +27,9 @@ constexpr Color kIconDisc{0.07f, 0.36f, 0.16f, 1.0f};
 constexpr Color kPricePill{0.05f, 0.3f, 0.13f, 0.9f};
 
 // Early purchases cost about one level's earnings (a level pays some 100-300 early), later ones
-// several levels'. Fire rate is the time between shots (lower is better, the controller keeps it
-// within 0.2..4); fire range is a projectile's lifetime (within 0.4..5).
+// several levels', and the steps grow finer toward the best values, so that buying as the money
+// allows lasts some thirty levels. Fire rate is the time between shots (lower is better, the
+// controller keeps it within 0.2..4); fire range is a projectile's lifetime (within 0.4..5).
 std::shared_ptr<const UpgradeData> MakeUpgrade(std::string name, std::string icon,
                                                std::string pricesKey, std::string valuesKey,
                                                std::vector<UpgradeData::UpgradeLevel> table) {
@@ -111,11 +112,18 @@ std::shared_ptr<const UpgradeData> FireRateUpgrade() {
                      {{100, 0.45f},
                       {150, 0.40f},
                       {250, 0.36f},
-                      {400, 0.32f},
-                      {600, 0.29f},
-                      {900, 0.26f},
-                      {1300, 0.23f},
-                      {1800, 0.20f}});
+                      {400, 0.33f},
+                      {550, 0.31f},
+                      {750, 0.29f},
+                      {1000, 0.275f},
+                      {1250, 0.26f},
+                      {1500, 0.25f},
+                      {1800, 0.24f},
+                      {2100, 0.23f},
+                      {2400, 0.22f},
+                      {2700, 0.215f},
+                      {3000, 0.21f},
+                      {3300, 0.20f}});
 }
 
 std::shared_ptr<const UpgradeData> FireRangeUpgrade() {
@@ -124,10 +132,17 @@ std::shared_ptr<const UpgradeData> FireRangeUpgrade() {
                       {180, 1.30f},
                       {280, 1.45f},
                       {420, 1.60f},
-                      {640, 1.80f},
-                      {950, 2.00f},
-                      {1350, 2.25f},
-                      {1900, 2.50f}});
+                      {600, 1.75f},
+                      {800, 1.85f},
+                      {1050, 1.95f},
+                      {1300, 2.05f},
+                      {1550, 2.15f},
+                      {1850, 2.20f},
+                      {2150, 2.25f},
+                      {2450, 2.30f},
+                      {2750, 2.38f},
+                      {3050, 2.44f},
+                      {3350, 2.50f}});
 }
 
 Shop BuildShop(World& world, SceneObject& parent) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/common/DecimalNumber.h"
+#include "content/WeaponTier.h"
 
 namespace app {
 
@@ -52,7 +53,22 @@ ProgramCommand::Parsed ParseTimeScale(std::string_view number) {
   return {.command = ProgramCommand::TimeScale(scale), .problem = {}};
 }
 
+ProgramCommand::Parsed ParseWeapon(std::string_view number) {
+  const DecimalNumber tier =
+      DecimalNumber::Read(number, 0, static_cast<std::uint64_t>(Korvane::Content::kTopWeaponTier));
+  if (!tier.value.has_value()) {
+    return Refused("weapon: " + tier.problem);
+  }
+  return {.command = ProgramCommand::Weapon(static_cast<int>(*tier.value)), .problem = {}};
+}
+
 }  // namespace
+
+ProgramCommand ProgramCommand::Weapon(int tier) {
+  ProgramCommand command(Kind::Weapon);
+  command.tier_ = tier;
+  return command;
+}
 
 ProgramCommand ProgramCommand::Level(int level) {
   ProgramCommand command(Kind::Level);
@@ -85,6 +101,9 @@ ProgramCommand::Parsed ProgramCommand::Parse(std::string_view text) {
   if (name == "timescale" && arguments == 1) {
     return ParseTimeScale(words[1]);
   }
+  if (name == "weapon" && arguments == 1) {
+    return ParseWeapon(words[1]);
+  }
   return Refused(fmt::format("'{}' is no command; the commands are {}", text, kList));
 }
 
@@ -100,6 +119,8 @@ std::string ProgramCommand::Text() const {
       return fmt::format("level {}", level_);
     case Kind::TimeScale:
       return fmt::format("timescale {}", timeScale_);
+    case Kind::Weapon:
+      return fmt::format("weapon {}", tier_);
   }
   return {};
 }

@@ -17,10 +17,12 @@ class ProgramCommand {
     Level,      // another level: the saved level number set, the game scene loaded
     TimeScale,  // the speed of game time (and of the physics step with it)
     Settings,   // the HUD's settings switch, as a click
+    Weapon,     // the weapon XP that takes the runner's weapon up to a tier, to look at its gun
   };
   struct Parsed;
 
-  static constexpr std::string_view kList = "level N, reload, restart, timescale X, settings";
+  static constexpr std::string_view kList =
+      "level N, reload, restart, timescale X, settings, weapon T";
   static constexpr float kMostTimeScale = 100.0f;
 
   static ProgramCommand Restart() { return ProgramCommand(Kind::Restart); }
@@ -29,12 +31,15 @@ class ProgramCommand {
   // `level` counts from 1, as the HUD shows it.
   static ProgramCommand Level(int level);
   static ProgramCommand TimeScale(float scale);
+  // `tier` from 0 to Korvane::Content::kTopWeaponTier.
+  static ProgramCommand Weapon(int tier);
 
   // The words of Text(), with any spaces around and between them.
   static Parsed Parse(std::string_view text);
 
   Kind Which() const { return kind_; }
   int LevelNumber() const { return level_; }
+  int WeaponTier() const { return tier_; }
   float Scale() const { return timeScale_; }
   // "level 3", "timescale 0.5": the float in its shortest text that reads back to it exactly.
   std::string Text() const;
@@ -47,6 +52,7 @@ class ProgramCommand {
   Kind kind_;
   int level_ = 1;
   float timeScale_ = 1.0f;
+  int tier_ = 0;
 };
 
 struct ProgramCommand::Parsed {

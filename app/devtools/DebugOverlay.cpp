@@ -1,11 +1,13 @@
 #include "app/devtools/DebugOverlay.h"
 
 #include <backends/imgui_impl_opengl3.h>
+#include <fmt/format.h>
 #include <imgui.h>
 
 #include <algorithm>
 
 #include "app/devtools/JoystickTryout.h"
+#include "content/WeaponTier.h"
 #include "foundation/CORE.h"
 #include "main/GameData.h"
 #include "platform/core/World.h"
@@ -165,6 +167,14 @@ void DebugOverlay::DrawCommands() {
   ImGui::SameLine();
   if (ImGui::Button("restart level")) {
     Send(ProgramCommand::Restart());
+  }
+  // The weapon tiers' guns, each up from the one held (a tier already reached stays).
+  ImGui::Text("weapon tier");
+  for (int tier = 1; tier <= Korvane::Content::kTopWeaponTier; ++tier) {
+    ImGui::SameLine();
+    if (ImGui::SmallButton(fmt::format("{}", tier).c_str())) {
+      Send(ProgramCommand::Weapon(tier));
+    }
   }
 }
 

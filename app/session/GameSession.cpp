@@ -18,6 +18,7 @@
 #include "app/session/KnownRemoteKeys.h"
 #include "content/Game.h"
 #include "content/Hud.h"
+#include "content/WeaponTier.h"
 #include "main/PreferenceKeys.h"
 #include "platform/data/JsonReader.h"
 #include "platform/render/CameraDirector.h"
@@ -267,6 +268,9 @@ void GameSession::Apply(const ProgramCommand& command) {
       if (platform::Toggle* settings = Korvane::Content::FindSettingsSwitch(world_)) {
         settings->Click();
       }
+      break;
+    case ProgramCommand::Kind::Weapon:
+      Korvane::Content::GiveXpUpToWeaponTier(command.WeaponTier());
       break;
   }
 }

@@ -37,6 +37,7 @@ void CharacterAnimator::SetGraph(AnimationGraph graph) {
   raised_.assign(triggers_.size(), 0);
   state_ = graph_.states.empty() ? -1 : 0;
   stateTime_ = 0.0f;
+  clipTime_ = 0.0f;
 }
 
 int CharacterAnimator::StateIndex(std::string_view name) const {
@@ -85,13 +86,28 @@ std::string_view CharacterAnimator::CurrentState() const {
   return graph_.states[static_cast<std::size_t>(state_)].name;
 }
 
+float CharacterAnimator::PlaysSoFar() const {
+  const AnimationState& state = graph_.states[static_cast<std::size_t>(state_)];
+  return state.seconds > 0.0f ? clipTime_ / state.seconds : 1.0f;
+}
+
 float CharacterAnimator::ClipProgress() const {
   if (state_ < 0) {
     return 0.0f;
   }
+  const float progress = PlaysSoFar();
+  return graph_.states[static_cast<std::size_t>(state_)].loops ? progress
+                                                               : std::min(progress, 1.0f);
+}
+
+float CharacterAnimator::Pace() const {
   const AnimationState& state = graph_.states[static_cast<std::size_t>(state_)];
-  const float progress = state.seconds > 0.0f ? stateTime_ / state.seconds : 1.0f;
-  return state.loops ? progress : std::min(progress, 1.0f);
+  if (state.paceParameter.empty()) {
+    return 1.0f;
+  }
+  const float pace = Number(state.paceParameter);
+  // Written so that a NaN pace, which fails every comparison, counts as 0 too.
+  return pace > 0.0f ? pace : 0.0f;
 }
 
 bool CharacterAnimator::Holds(const AnimationCondition& condition) const {
@@ -113,6 +129,9 @@ bool CharacterAnimator::IsReady(const Link& link) const {
   if (!leavesHere) {
     return false;
   }
+  if (graph_.transitions[link.source].afterClip && PlaysSoFar() < 1.0f) {
+    return false;
+  }
   if (link.trigger >= 0 && raised_[static_cast<std::size_t>(link.trigger)] == 0) {
     return false;
   }
@@ -132,10 +151,13 @@ void CharacterAnimator::Advance(float seconds) {
       }
       state_ = link.to;
       stateTime_ = 0.0f;
+      clipTime_ = 0.0f;
       break;
     }
   }
-  stateTime_ += std::max(seconds, 0.0f);
+  const float step = std::max(seconds, 0.0f);
+  stateTime_ += step;
+  clipTime_ += step * Pace();
 }
 
 void CharacterAnimator::OnLateFrame() {

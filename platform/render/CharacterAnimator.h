@@ -38,8 +38,10 @@ class CharacterAnimator : public Component {
 
   // Empty for a graph without states.
   std::string_view CurrentState() const;
+  // Seconds of game time in the current state.
   float StateTime() const { return stateTime_; }
-  // Plays of the current clip so far (stopping at 1 for a clip that does not loop).
+  // Plays of the current clip so far (stopping at 1 for a clip that does not loop); a clip
+  // with a pace parameter moves on at that pace.
   float ClipProgress() const;
 
   // Takes a ready transition, then moves the state's clock on by `seconds`.
@@ -58,6 +60,8 @@ class CharacterAnimator : public Component {
   int TriggerIndex(std::string_view name) const;
   bool IsReady(const Link& link) const;
   bool Holds(const AnimationCondition& condition) const;
+  float PlaysSoFar() const;
+  float Pace() const;
 
   AnimationGraph graph_;
   std::vector<Link> links_;
@@ -67,6 +71,7 @@ class CharacterAnimator : public Component {
   NamedValues<float> numbers_;
   int state_ = -1;
   float stateTime_ = 0.0f;
+  float clipTime_ = 0.0f;  // the clip's own clock: the state's time at the clip's pace
 };
 
 }  // namespace platform

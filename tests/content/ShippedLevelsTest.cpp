@@ -80,7 +80,42 @@ TEST_P(ShippedLevel, LaysItsPiecesOutByTheLevelRules) {
                             << finishZ;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, 13),
+// Every fifth level played, the loop included, is a bonus level: coins in plenty and nothing that
+// hurts (no obstacle, no slow zone, no gate below 0), so the loop's order keeps the rhythm.
+TEST(ShippedLevels, EveryFifthLevelPlayedIsABonusWithNothingThatHurts) {
+  constexpr int kBonusEvery = 5;
+  constexpr int kLevelsPlayed = 40;
+  constexpr int kLeastBonusCoins = 20;
+  PlayedGame game;
+  game.Boot();
+  Main::LevelManager& levels = PlayedGame::Levels();
+  ASSERT_GT(levels.SOCount, 0);
+  for (int shown = kBonusEvery; shown <= kLevelsPlayed; shown += kBonusEvery) {
+    levels.currentLevel = shown - 1;
+    const int file = levels.GetLevelIndex(levels.SOCount) + 1;
+    const platform::JsonReading read =
+        platform::ReadJsonFile(std::filesystem::path(KORVANE_ASSETS_DIR) / "levels" /
+                               ("Level " + std::to_string(file) + ".json"));
+    ASSERT_TRUE(read.document) << read.refusal;
+    int coins = 0;
+    for (const platform::Json& piece : read.document->at("levelObjects")) {
+      const std::string name = piece.at("Object");
+      coins += name == "LevelPieces/Money" ? 1 : 0;
+      EXPECT_FALSE(name.starts_with("LevelPieces/Obstacle") ||
+                   name == "LevelPieces/SpeedModifier Slow")
+          << "level " << shown << " (file " << file << ") places " << name;
+      if (const auto parameters = piece.find("ParametersJSON"); parameters != piece.end()) {
+        for (const char* value : {"FireRate", "Range"}) {
+          EXPECT_GE(parameters->value(value, 0.0f), 0.0f)
+              << "level " << shown << " (file " << file << ") has a gate below 0";
+        }
+      }
+    }
+    EXPECT_GE(coins, kLeastBonusCoins) << "level " << shown << " (file " << file << ")";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, 16),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -83,8 +83,8 @@ TEST_P(WideTunnelRun, ShotsLengthenItTheRunnerCirclesCollectsLeavesStrongerAndFi
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WideTunnelRun,
-                         ::testing::Values(RunCase{"Level4", 4, false},
-                                           RunCase{"Level5WithACircleDoor", 5, true}),
+                         ::testing::Values(RunCase{"Level5", 5, false},
+                                           RunCase{"Level8WithACircleDoor", 8, true}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -27,18 +28,22 @@ struct RigScene : RunnerWorld {
   PlayerController::PlayerControllerSM& Player() { return *rig.controller; }
 };
 
-// What tells the tiers apart at a glance: barrels, frame colour and frame size.
+// What tells the tiers apart at a glance: how many parts make the gun, the frame's colour
+// and how bulky the gun is (the summed boxes of its parts' scales).
 std::tuple<int, float, float> Look(const SceneObject& model) {
   const SceneObject* body = model.FindChild("Body");
-  int barrels = 0;
+  int parts = 0;
+  float bulk = 0.0f;
   for (const platform::Transform* part : body->transform.Children()) {
-    barrels += part->Owner().name.starts_with("Barrel") ? 1 : 0;
+    const platform::Vec3 scale = part->LocalScale();
+    parts += 1;
+    bulk += std::abs(scale.x * scale.y * scale.z);
   }
   const SceneObject* frame = body->FindChild("Frame");
   const auto* renderer = frame->FindComponent<platform::MeshRenderer>();
-  return {barrels,
+  return {parts,
           renderer->SharedMaterial(0)->MainColor().r + renderer->SharedMaterial(0)->MainColor().b,
-          frame->transform.LocalScale().z};
+          bulk};
 }
 
 TEST(PlayerTemplate, TheRunnerIsAKinematicTriggerOnThePlayerLayer) {
@@ -80,19 +85,17 @@ TEST(PlayerTemplate, FiveDistinctWeaponsEachWithLabelRingMuzzleAndNineRings) {
   EXPECT_EQ(looks.size(), 5u);
 }
 
-TEST(PlayerTemplate, EachTierIsLongerWithMoreBarrelsInAColourOfItsOwn) {
+// The tiers climb from a pistol to a rocket launcher: each bulkier than the one before, each
+// with a barrel where the shots leave and a colour of its own.
+TEST(PlayerTemplate, EachTierIsBulkierWithABarrelInAColourOfItsOwn) {
   RigScene scene;
   std::set<std::tuple<float, float, float>> colours;
-  int barrels = 0;
-  float length = 0.0f;
+  float bulk = 0.0f;
   for (const auto& weapon : scene.Player().weapons) {
-    const auto look = Look(*weapon);
-    const int tierBarrels = std::get<0>(look);
-    const float tierLength = std::get<2>(look);
-    EXPECT_GT(tierBarrels, barrels) << weapon->name;
-    EXPECT_GT(tierLength, length) << weapon->name;
-    barrels = tierBarrels;
-    length = tierLength;
+    const float tierBulk = std::get<2>(Look(*weapon));
+    EXPECT_GT(tierBulk, bulk) << weapon->name;
+    bulk = tierBulk;
+    EXPECT_NE(weapon->FindChild("Body")->FindChild("Barrel 0"), nullptr) << weapon->name;
     const platform::Color colour = weapon->FindChild("Body")
                                        ->FindChild("Frame")
                                        ->FindComponent<platform::MeshRenderer>()

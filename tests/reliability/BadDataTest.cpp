@@ -309,8 +309,9 @@ TEST_P(BadData, GivesTheSafeFallbackAndKeepsTheRestOfTheSave) {
   }
 }
 
-// The pieces of an 8-level remote list with one bad piece in the middle.
-#define LIST_WITH(piece) "\"100*150*" piece "*400*600*900*1300*1800\""
+// The pieces of a 15-level remote list with one bad piece in the middle.
+#define LIST_WITH(piece) \
+  "\"100*150*" piece "*400*550*750*1000*1250*1500*1800*2100*2400*2700*3000*3300\""
 
 INSTANTIATE_TEST_SUITE_P(
     SavedValues, BadData,
@@ -387,9 +388,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"FireRangeText", Source::Saved, "FIRE RANGE", "'far'", Reading::FireRange, "1",
                  "not a decimal number"},
         BadValue{"FireRateLevelPastTheLast", Source::Saved, "FIRE RATE_Level", "100",
-                 Reading::FireRateLevel, "8", "outside 0 .. 8", "integer|8"},
+                 Reading::FireRateLevel, "15", "outside 0 .. 15", "integer|15"},
         BadValue{"FireRateLevelNegative", Source::Saved, "FIRE RATE_Level", "-3",
-                 Reading::FireRateLevel, "0", "outside 0 .. 8", "integer|0"},
+                 Reading::FireRateLevel, "0", "outside 0 .. 15", "integer|0"},
         BadValue{"FireRateLevelHuge", Source::Saved, "FIRE RATE_Level", "99999999999",
                  Reading::FireRateLevel, "0", "beyond an int", "integer|0"},
         BadValue{"FireRangeLevelText", Source::Saved, "FIRE RANGE_Level", "'max'",
@@ -436,26 +437,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"PricesEmptyPiece", Source::Remote, "FireRatePrices", LIST_WITH(""),
                  Reading::FireRatePrice, "150", "not a usable number"},
         BadValue{"PricesZeroKept", Source::Remote, "FireRatePrices", LIST_WITH("0"),
-                 Reading::FireRatePrices, "100*150*0*400*600*900*1300*1800", ""},
+                 Reading::FireRatePrices,
+                 "100*150*0*400*550*750*1000*1250*1500*1800*2100*2400*2700*3000*3300", ""},
         BadValue{"PricesTooFew", Source::Remote, "FireRatePrices", "\"1*2\"",
-                 Reading::FireRatePrice, "150", "entries for the 8 levels"},
+                 Reading::FireRatePrice, "150", "entries for the 15 levels"},
         BadValue{"PricesNumber", Source::Remote, "FireRangePrices", "7", Reading::FireRangePrice,
-                 "180", "entries for the 8 levels"},
+                 "180", "entries for the 15 levels"},
         BadValue{"ValuesNaN", Source::Remote, "FireRateValues",
-                 "\"0.45*nan*0.36*0.32*0.29*0.26*0.23*0.2\"", Reading::FireRateValue, "0.4",
-                 "not a usable number"},
+                 "\"0.45*nan*0.36*0.33*0.31*0.29*0.275*0.26*0.25*0.24*0.23*0.22*0.215*0.21*0.2\"",
+                 Reading::FireRateValue, "0.4", "not a usable number"},
         BadValue{"ValuesInfinite", Source::Remote, "FireRateValues",
-                 "\"0.45*inf*0.36*0.32*0.29*0.26*0.23*0.2\"", Reading::FireRateValue, "0.4",
-                 "not a usable number"},
+                 "\"0.45*inf*0.36*0.33*0.31*0.29*0.275*0.26*0.25*0.24*0.23*0.22*0.215*0.21*0.2\"",
+                 Reading::FireRateValue, "0.4", "not a usable number"},
         BadValue{"ValuesHuge", Source::Remote, "FireRangeValues",
-                 "\"1.15*1e39*1.45*1.6*1.8*2*2.25*2.5\"", Reading::FireRangeValue, "1.3",
-                 "not a usable number"},
+                 "\"1.15*1e39*1.45*1.6*1.75*1.85*1.95*2.05*2.15*2.2*2.25*2.3*2.38*2.44*2.5\"",
+                 Reading::FireRangeValue, "1.3", "not a usable number"},
         BadValue{"ValuesZero", Source::Remote, "FireRateValues",
-                 "\"0.45*0*0.36*0.32*0.29*0.26*0.23*0.2\"", Reading::FireRateValue, "0.4",
-                 "not a usable number"},
+                 "\"0.45*0*0.36*0.33*0.31*0.29*0.275*0.26*0.25*0.24*0.23*0.22*0.215*0.21*0.2\"",
+                 Reading::FireRateValue, "0.4", "not a usable number"},
         BadValue{"ValuesNegative", Source::Remote, "FireRangeValues",
-                 "\"1.15*-1.3*1.45*1.6*1.8*2*2.25*2.5\"", Reading::FireRangeValue, "1.3",
-                 "not a usable number"},
+                 "\"1.15*-1.3*1.45*1.6*1.75*1.85*1.95*2.05*2.15*2.2*2.25*2.3*2.38*2.44*2.5\"",
+                 Reading::FireRangeValue, "1.3", "not a usable number"},
         BadValue{"ValuesEmpty", Source::Remote, "FireRangeValues", "\"\"", Reading::FireRangeValue,
                  "1.3", "not a usable number"},
         BadValue{"FileWithNaN", Source::RemoteFile, "", "{\"StoreCensor\": NaN}",

@@ -27,7 +27,7 @@ std::optional<BalanceRow> PlayFresh(int level, std::uint64_t seed, const char* f
 }
 
 // The shipped levels, each its own case so that they play side by side.
-constexpr int kShippedLevels = 12;
+constexpr int kShippedLevels = 15;
 
 class PlayerBotLevel : public ::testing::TestWithParam<int> {};
 

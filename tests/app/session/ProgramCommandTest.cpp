@@ -10,6 +10,7 @@
 #include "app/session/GameSession.h"
 #include "foundation/CORE.h"
 #include "main/LevelManager.h"
+#include "player/PlayerControllerSM.h"
 #include "tests/app/support/ProgramRun.h"
 
 namespace app {
@@ -49,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"Settings", "settings", "settings", ""},
                       Reading{"TimeScale", "timescale 0.1", "timescale 0.1", ""},
                       Reading{"TimeScaleStopped", "timescale 0", "timescale 0", ""},
+                      Reading{"Weapon", "weapon 4", "weapon 4", ""},
+                      Reading{"WeaponPastTheTopTier", "weapon 5", "", "out of range"},
+                      Reading{"WeaponOfNoNumber", "weapon gold", "", "not a number"},
                       Reading{"LevelZero", "level 0", "", "out of range"},
                       Reading{"LevelPastAnInt", "level 2147483648", "", "out of range"},
                       Reading{"LevelOfNoNumber", "level two", "", "not a number"},
@@ -110,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_TRUE(before.IsAlive());
                  EXPECT_FLOAT_EQ(session.World().Time().timeScale, 0.25f);
                  EXPECT_FLOAT_EQ(session.World().Time().frameTime, 0.25f / 60.0f);
+               }},
+        Effect{"GivesTheWeaponXpUpToATier", ProgramCommand::Weapon(2),
+               [](GameSession&, const platform::Ref<Korvane::Main::LevelManager>& before) {
+                 EXPECT_TRUE(before.IsAlive());
+                 ASSERT_NE(Korvane::PlayerController::PlayerControllerSM::instance.Get(), nullptr);
+                 // Tiers 1 and 2 cost 3 and 5 XP; the bar takes it in before the swap.
+                 EXPECT_FLOAT_EQ(Korvane::PlayerController::PlayerControllerSM::instance->currentXP,
+                                 8.0f);
                }}),
     [](const ::testing::TestParamInfo<Effect>& info) { return info.param.name; });
 
