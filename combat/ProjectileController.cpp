@@ -209,7 +209,7 @@ bool ProjectileController::HitScoringTarget(platform::SceneObject& other) {
 }
 
 float ProjectileController::HitDamage() const {
-  return Player().power + 1.0f;
+  return Player().PowerPlusOne();
 }
 
 }  // namespace Korvane

@@ -182,7 +182,8 @@ SceneObject& AddEmpty(World& world, std::string name, SceneObject& parent, Vec3 
   return MeshParts::AddObject(world, std::move(name), parent, position);
 }
 
-// Child 0: a world canvas, the badge, whose child 0 is the label that shows power + 1.
+// WeaponModelChild::kLabelHolder: a world canvas, the badge, whose child 0 is the label that
+// shows power + 1.
 void AddPowerLabel(World& world, SceneObject& model, const WeaponDef& def) {
   SceneObject& holder = MeshParts::AddWorldCanvas(world, "Power Label", model,
                                                   {0.0f, def.body.y * 0.5f + kLabelRise, 0.0f},
@@ -223,6 +224,8 @@ void AddTierParts(World& world, SceneObject& body, const WeaponDef& def, const S
   }
 }
 
+// The model's children come in the order of WeaponModelChild: label holder, ring, body, muzzle,
+// ring stack.
 SceneObject& BuildWeapon(World& world, SceneObject& gun, const WeaponDef& def,
                          const Shared& ringMaterial, const Shared& metal,
                          std::vector<platform::Ref<SceneObject>>& stack) {
@@ -381,10 +384,12 @@ PlayerRig BuildPlayer(World& world, const ProjectileTemplates& projectiles) {
   }
   SceneObject& firstModel = *player.weapons.front();
   player.currentWeapon = firstModel;
-  player.currentWeaponCircle = firstModel.transform.Child(1).Owner();
+  player.currentWeaponCircle =
+      firstModel.transform.Child(PlayerController::WeaponModelChild::kRing).Owner();
 
   weapon.projectile = projectiles.projectile;
-  weapon.projectileSpawnPoint = firstModel.transform.Child(3).Owner();
+  weapon.projectileSpawnPoint =
+      firstModel.transform.Child(PlayerController::WeaponModelChild::kMuzzle).Owner();
   weapon.currentGunGo = gun;
   player.weaponCO = weapon;
   player.runnerCircleProjectile = projectiles.runnerCircleProjectile;
