@@ -182,7 +182,7 @@ bool ProjectileController::HitTunnel(platform::SceneObject& other) {
   }
   if (TunnelShotTarget* tunnel = other.FindComponentInAncestors<TunnelShotTarget>()) {
     tunnel->TakeShot(*this);
-    Main::PlayFeedback("Soft");
+    Main::PlayFeedbackOrWarn("Soft");
   }
   DestroyProjectile();
   return true;
@@ -204,7 +204,7 @@ bool ProjectileController::HitScoringTarget(platform::SceneObject& other) {
   Owner().tag = kSpentTag;
   DestroyProjectile();
   target->TakeShot(*this);
-  Main::PlayFeedback("Soft");
+  Main::PlayFeedbackOrWarn("Soft");
   return true;
 }
 

@@ -359,7 +359,7 @@ void MultiplierGate::OnTriggerBegin(platform::Collider& other) {
 
 void MultiplierGate::CatchProjectile(platform::SceneObject& projectile) {
   projectile.FindComponent<ProjectileController>()->DestroyProjectile();
-  Main::PlayFeedback("Soft");
+  Main::PlayFeedbackOrWarn("Soft");
   PlayHealParticle();
   const PlayerControllerSM& player =
       Main::Registered(PlayerControllerSM::instance, "player controller");
@@ -382,7 +382,7 @@ void MultiplierGate::CatchProjectile(platform::SceneObject& projectile) {
 }
 
 void MultiplierGate::LetPlayerThrough() {
-  Main::PlayFeedback("Rigid");
+  Main::PlayFeedbackOrWarn("Rigid");
   if (Data.Type != PowerType::WEAPONGATE) {
     PlayerControllerSM& player =
         Main::Registered(PlayerControllerSM::instance, "player controller");

@@ -96,7 +96,7 @@ CircularMovement::CircularMovement(PlayerControllerSM& playerControllerSM, Scene
 
 void CircularMovement::OnStart() {
   PlayerControllerSM& player = playerControllerSM;
-  Main::PlayFeedback("Rigid");
+  Main::PlayFeedbackOrWarn("Rigid");
   player.wideTunnelXp = 0.0f;
   player.wildTunnel = wideTunnel;
   if (WeaponController* weapon = LivePart(player.weaponCO, "the weapon controller")) {
@@ -248,7 +248,7 @@ void CircularMovement::OnOverlapExit(platform::Collider& other) {
     return;
   }
   PlayerControllerSM& player = playerControllerSM;
-  Main::PlayFeedback("Rigid");
+  Main::PlayFeedbackOrWarn("Rigid");
   player.power += static_cast<float>(tunnel->tunnelLevel);
   if (platform::TextLabel* label = LivePart(player.weaponPower, "the weapon power label")) {
     label->text = player.PowerLabelText();
