@@ -10,7 +10,7 @@
 #include "content/ShowEvent.h"
 #include "content/SpinWheelPanel.h"
 #include "content/WeaponHud.h"
-#include "content/WideTunnel.h"
+#include "content/WideTunnelTemplate.h"
 #include "economy/FinishSlotMultiplier.h"
 #include "foundation/Debugger.h"
 #include "foundation/SDK.h"
