@@ -182,7 +182,7 @@ bool ProjectileController::HitTunnel(platform::SceneObject& other) {
   }
   if (TunnelShotTarget* tunnel = other.FindComponentInAncestors<TunnelShotTarget>()) {
     tunnel->TakeShot(*this);
-    Main::PlayFeedback("Soft");
+    Main::PlayFeedbackOrWarn("Soft");
   }
   DestroyProjectile();
   return true;
@@ -204,12 +204,12 @@ bool ProjectileController::HitScoringTarget(platform::SceneObject& other) {
   Owner().tag = kSpentTag;
   DestroyProjectile();
   target->TakeShot(*this);
-  Main::PlayFeedback("Soft");
+  Main::PlayFeedbackOrWarn("Soft");
   return true;
 }
 
 float ProjectileController::HitDamage() const {
-  return Player().power + 1.0f;
+  return Player().PowerPlusOne();
 }
 
 }  // namespace Korvane

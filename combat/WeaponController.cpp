@@ -139,9 +139,9 @@ void WeaponController::Shoot() {
 
 void WeaponController::PlayRigidBurst() {
   // One play per whole number below power + 1, with power read again on every pass.
-  for (std::int64_t i = 0; static_cast<double>(i) < static_cast<double>(Player().power) + 1.0;
+  for (std::int64_t i = 0; static_cast<double>(i) < static_cast<double>(Player().PowerPlusOne());
        ++i) {
-    Main::PlayFeedback("Rigid");
+    Main::PlayFeedbackOrWarn("Rigid");
   }
 }
 

@@ -8,7 +8,7 @@
 #include "content/LevelPieces.h"
 #include "content/ProjectileTemplates.h"
 #include "content/TrackPieces.h"
-#include "content/WideTunnel.h"
+#include "content/WideTunnelTemplate.h"
 #include "level_layout/LevelDataFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputBackend.h"
@@ -98,7 +98,7 @@ void InstallGame(platform::World& world, const GameOptions& options) {
   RegisterTrackPieces(world.Resources());
   RegisterFinishArea(world.Resources());
   RegisterGates(world.Resources());
-  RegisterWideTunnel(world.Resources());
+  RegisterWideTunnelTemplates(world.Resources());
   if (options.assetsFolder.empty()) {
     world.Log().Error("The game is installed without an assets folder, so it has no levels");
   } else {

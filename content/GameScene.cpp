@@ -11,7 +11,7 @@
 #include "content/SpinWheelPanel.h"
 #include "content/TutorialHints.h"
 #include "content/WeaponHud.h"
-#include "content/WideTunnel.h"
+#include "content/WideTunnelTemplate.h"
 #include "economy/FinishSlotMultiplier.h"
 #include "foundation/Debugger.h"
 #include "foundation/SDK.h"

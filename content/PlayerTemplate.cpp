@@ -153,7 +153,8 @@ Vec3 ShotsLeaveAt(const GunShape& shape) {
   return glm::inverse(held) * (offset / kGunScale);
 }
 
-// Child 0: a world canvas, the badge, whose child 0 is the label that shows power + 1.
+// WeaponModelChild::kLabelHolder: a world canvas, the badge, whose child 0 is the label that shows
+// power + 1.
 void AddPowerLabel(World& world, SceneObject& model, const GunShape& shape) {
   SceneObject& holder = MeshParts::AddWorldCanvas(
       world, "Power Label", model, {0.0f, shape.top + kLabelRise, 0.0f}, kLabelSize, kLabelScale);
@@ -166,6 +167,8 @@ void AddPowerLabel(World& world, SceneObject& model, const GunShape& shape) {
   label.fontSize = kLabelFont;
 }
 
+// The model's children come in the order of WeaponModelChild: label holder, ring, body, muzzle,
+// ring stack.
 SceneObject& BuildWeapon(World& world, SceneObject& gun, const GunShape& shape,
                          const Shared& ringMaterial, const Shared& metal,
                          std::vector<platform::Ref<SceneObject>>& stack) {
@@ -349,10 +352,12 @@ PlayerRig BuildPlayer(World& world, const ProjectileTemplates& projectiles) {
   }
   SceneObject& firstModel = *player.weapons.front();
   player.currentWeapon = firstModel;
-  player.currentWeaponCircle = firstModel.transform.Child(1).Owner();
+  player.currentWeaponCircle =
+      firstModel.transform.Child(PlayerController::WeaponModelChild::kRing).Owner();
 
   weapon.projectile = projectiles.projectile;
-  weapon.projectileSpawnPoint = firstModel.transform.Child(3).Owner();
+  weapon.projectileSpawnPoint =
+      firstModel.transform.Child(PlayerController::WeaponModelChild::kMuzzle).Owner();
   weapon.currentGunGo = gun;
   player.weaponCO = weapon;
   player.runnerCircleProjectile = projectiles.runnerCircleProjectile;

@@ -29,8 +29,9 @@ struct PlayerRig {
 // projectile, the runner's figure (legs, body, head, arms; a little left of the axis, so the
 // gun on the axis is held at its right side) with a blob shadow, the animator's object (a plain
 // blaster, which only the reduced presentation shows), five weapon models of rising size,
-// barrel count, colour and menace (a sight, a drum, red spikes; children: 0 the power label
-// holder with its label, 1 the ring, 2 the body, 3 the muzzle, 4 the stack of nine rings) and
+// barrel count, colour and menace (a sight, a drum, red spikes; children as WeaponModelChild
+// names them: the power label holder with its label, the ring, the body, the muzzle, the
+// stack of nine rings) and
 // the three follow cameras. `projectiles` must outlive the scenes that use the rig (pools refer to
 // them).
 //

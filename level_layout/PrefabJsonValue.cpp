@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Korvane::Tools::LevelEditor {
 
@@ -28,6 +29,11 @@ double FloatForJson(float value) {
   const auto written = std::to_chars(text, text + sizeof(text), value);
   double shortest = static_cast<double>(value);
   std::from_chars(text, written.ptr, shortest);
+  // The shortest text of the largest float, 3.4028235e+38, reads as a double just past it,
+  // which no float holds (the reader refuses it); the float's exact value reads back.
+  if (std::abs(shortest) > static_cast<double>(std::numeric_limits<float>::max())) {
+    return static_cast<double>(value);
+  }
   return shortest;
 }
 

@@ -61,7 +61,8 @@ struct JsonReadReport {
 
 // --- helpers that do not depend on the value type (PrefabJsonValue.cpp)
 
-// The double whose shortest text is the float's own shortest text, so 0.1f saves as 0.1.
+// The double whose shortest text is the float's own shortest text, so 0.1f saves as 0.1; the
+// largest floats save exactly, since their shortest text reads back past any float.
 double FloatForJson(float value);
 bool ReadWholeNumber(const Json& json, JsonBounds bounds, std::int64_t& out, std::string& problem);
 bool ReadFloatingNumber(const Json& json, double lowest, double highest, double& out,

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <type_traits>
 
 #include "combat/ProjectileController.h"
 #include "combat/StackElement.h"
@@ -15,6 +13,7 @@
 #include "main/GameData.h"
 #include "main/Registered.h"
 #include "main/SaturatingInt.h"
+#include "main/WeaponThreshold.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -68,24 +67,7 @@ std::string LevelLabel(int level) {
 }  // namespace
 
 std::string MultiplierGate::SaveParameters() {
-  Tools::LevelEditor::Json record = Tools::LevelEditor::WriteMembers(Data);
-  // The shortest text of the largest float reads back as a double just past it, which the
-  // reader refuses; the float's exact value reads back.
-  std::apply(
-      [&](const auto&... field) {
-        (
-            [&] {
-              const auto& member = Data.*(field.member);
-              if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, float>) {
-                if (std::abs(member) == std::numeric_limits<float>::max()) {
-                  record[std::string(field.name)] = static_cast<double>(member);
-                }
-              }
-            }(),
-            ...);
-      },
-      PrefabData::Fields());
-  return record.dump(2);
+  return Tools::LevelEditor::SavePrefabJson(Data);
 }
 
 void MultiplierGate::LoadParameters(std::string_view json) {
@@ -377,11 +359,11 @@ void MultiplierGate::OnTriggerBegin(platform::Collider& other) {
 
 void MultiplierGate::CatchProjectile(platform::SceneObject& projectile) {
   projectile.FindComponent<ProjectileController>()->DestroyProjectile();
-  Main::PlayFeedback("Soft");
+  Main::PlayFeedbackOrWarn("Soft");
   PlayHealParticle();
   const PlayerControllerSM& player =
       Main::Registered(PlayerControllerSM::instance, "player controller");
-  UpdateGateValue(player.power + 1.0f);
+  UpdateGateValue(player.PowerPlusOne());
   currentTableValue += 1.0f;
   if (Data.Type != PowerType::WEAPONGATE) {
     return;
@@ -400,7 +382,7 @@ void MultiplierGate::CatchProjectile(platform::SceneObject& projectile) {
 }
 
 void MultiplierGate::LetPlayerThrough() {
-  Main::PlayFeedback("Rigid");
+  Main::PlayFeedbackOrWarn("Rigid");
   if (Data.Type != PowerType::WEAPONGATE) {
     PlayerControllerSM& player =
         Main::Registered(PlayerControllerSM::instance, "player controller");
@@ -436,29 +418,25 @@ void MultiplierGate::ShowLevelLabel() {
 
 std::optional<float> MultiplierGate::TargetXP(int level) {
   const Main::GameData* data = Main::CORE::DATA.Get();
-  const std::vector<float>* table = data != nullptr ? &data->weaponTargetXP : nullptr;
-  if (table == nullptr || level < 0 || static_cast<std::size_t>(level) >= table->size()) {
-    if (!missingXpWarned_) {
-      missingXpWarned_ = true;
-      platform::LogWarning(
-          "Gate '{}': {} no weaponTargetXP entry for level {}; that level cannot be left and "
-          "its bar shows full",
-          Owner().name, table == nullptr ? "no game data, so" : "the game data has", level);
-    }
-    return std::nullopt;
+  const Main::WeaponThreshold threshold =
+      data != nullptr
+          ? Main::FindWeaponThreshold(data->weaponTargetXP, level)
+          : Main::WeaponThreshold{.xp = std::nullopt, .gap = Main::ThresholdGap::NoEntry};
+  if (threshold.gap == Main::ThresholdGap::NoEntry && !missingXpWarned_) {
+    missingXpWarned_ = true;
+    platform::LogWarning(
+        "Gate '{}': {} no weaponTargetXP entry for level {}; that level cannot be left and its "
+        "bar shows full",
+        Owner().name, data == nullptr ? "no game data, so" : "the game data has", level);
   }
-  const float target = (*table)[static_cast<std::size_t>(level)];
-  if (!(target > 0.0f)) {
-    if (!missingXpWarned_) {
-      missingXpWarned_ = true;
-      platform::LogWarning(
-          "Gate '{}': weaponTargetXP[{}] is {}, which no charge can reach; that level cannot "
-          "be left and its bar shows full",
-          Owner().name, level, target);
-    }
-    return std::nullopt;
+  if (threshold.gap == Main::ThresholdGap::Unreachable && !missingXpWarned_) {
+    missingXpWarned_ = true;
+    platform::LogWarning(
+        "Gate '{}': weaponTargetXP[{}] is {}, which no charge can reach; that level cannot be "
+        "left and its bar shows full",
+        Owner().name, level, threshold.entry);
   }
-  return target;
+  return threshold.xp;
 }
 
 bool MultiplierGate::OwnsCollider(const platform::Collider& collider) const {

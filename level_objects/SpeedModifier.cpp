@@ -1,7 +1,5 @@
 #include "level_objects/SpeedModifier.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 #include "level_layout/PrefabJson.h"
@@ -11,13 +9,7 @@
 namespace Korvane {
 
 std::string SpeedModifier::SaveParameters() {
-  Tools::LevelEditor::Json record = Tools::LevelEditor::WriteMembers(Data);
-  // The shortest text of the largest float, 3.4028235e+38, reads as a double just past it,
-  // which the reader refuses; the float's exact value reads back.
-  if (std::abs(Data.Multiplier) == std::numeric_limits<float>::max()) {
-    record["Multiplier"] = static_cast<double>(Data.Multiplier);
-  }
-  return record.dump(2);
+  return Tools::LevelEditor::SavePrefabJson(Data);
 }
 
 void SpeedModifier::LoadParameters(std::string_view json) {

@@ -6,6 +6,7 @@
 
 #include "foundation/CORE.h"
 #include "main/MissingFeedback.h"
+#include "platform/core/Log.h"
 
 namespace Korvane::Main {
 
@@ -39,6 +40,14 @@ void PlayFeedback(std::string_view name) {
     throw MissingFeedback(name, "the scene, which has no feedback registry");
   }
   registry->Play(name);
+}
+
+void PlayFeedbackOrWarn(std::string_view name) {
+  try {
+    PlayFeedback(name);
+  } catch (const MissingFeedback& missing) {
+    platform::LogWarning("{}; the rule goes on without it", missing.what());
+  }
 }
 
 }  // namespace Korvane::Main

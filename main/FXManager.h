@@ -39,5 +39,8 @@ class FXManager : public platform::Component {
 // Plays a named feedback through the registry in CORE.FX; throws MissingFeedback when there is
 // no live registry or it lacks the name.
 void PlayFeedback(std::string_view name);
+// The same for a feedback that only dresses a gameplay rule up: a missing one is a warning
+// naming it, and the rule goes on.
+void PlayFeedbackOrWarn(std::string_view name);
 
 }  // namespace Korvane::Main

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,16 @@ class WideTunnel;
 }  // namespace Korvane
 
 namespace Korvane::PlayerController {
+
+// A weapon model's children, as the player template builds them and the weapon progression
+// finds them again.
+struct WeaponModelChild {
+  static constexpr std::size_t kLabelHolder = 0;  // holds the power label on its own child 0
+  static constexpr std::size_t kRing = 1;
+  static constexpr std::size_t kBody = 2;
+  static constexpr std::size_t kMuzzle = 3;
+  static constexpr std::size_t kRingStack = 4;
+};
 
 // The runner's state machine and the holder of every number of a run: steering bounds,
 // speed, weapon power, fire rate and range, weapon XP and tiers, the cameras, the weapon
@@ -127,6 +139,17 @@ class PlayerControllerSM : public Tools::States::StateMachine {
   // The HUD icons of the current weapon and of the next one (at most icon 4).
   void ShowWeaponIcons();
 
+  // The weapon's number, power + 1, summed once in float: every hit deals it, the weapon's
+  // label shows it, the rings and the "Rigid" burst count it, so they never disagree.
+  float PowerPlusOne() const { return power + 1.0f; }
+  // The label's text for it: the nearest whole number.
+  std::string PowerLabelText() const;
+  // The rings shown for it: its whole part, 0 to 9.
+  int ShownRingCount() const;
+  // The ring stack of the current weapon level: levels 0 to 3 their own, 4 and above the last;
+  // none (with a warning) for a negative level.
+  const std::vector<platform::Ref<platform::SceneObject>>* RingStack() const;
+
   void OnCreate() override;
   void OnStart() override;
 
@@ -142,7 +165,6 @@ class PlayerControllerSM : public Tools::States::StateMachine {
   // Re-points `currentWeaponCircle` and `weaponPower` at the model's ring and label, and shows
   // power + 1 on the label.
   void AttachWeaponParts(platform::SceneObject& model);
-  const std::vector<platform::Ref<platform::SceneObject>>* RingStack() const;
 
   bool unreachableXpWarned_ = false;
   bool missingXpWarned_ = false;

@@ -7,6 +7,7 @@
 #include "main/GameData.h"
 #include "main/Registered.h"
 #include "main/SaturatingInt.h"
+#include "main/WeaponThreshold.h"
 #include "platform/core/World.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/NumberFormat.h"
@@ -27,10 +28,9 @@ constexpr std::size_t kWeaponModels = 5;
 // The next-weapon icon is never below icon 1 nor above icon 4.
 constexpr int kFirstTargetIcon = 1;
 constexpr int kLastTargetIcon = 4;
-// A weapon model's children: 0 holds the label (on its own child 0), 1 is the ring, 3 the muzzle.
-constexpr std::size_t kLabelChild = 0;
-constexpr std::size_t kRingChild = 1;
-constexpr std::size_t kMuzzleChild = 3;
+constexpr std::size_t kLabelChild = WeaponModelChild::kLabelHolder;
+constexpr std::size_t kRingChild = WeaponModelChild::kRing;
+constexpr std::size_t kMuzzleChild = WeaponModelChild::kMuzzle;
 
 Main::GameData& Data() {
   return Main::Registered(Main::CORE::DATA, "game data");
@@ -50,36 +50,26 @@ platform::SceneObject* ChildOf(platform::SceneObject& object, std::size_t index)
   const platform::Transform& t = object.transform;
   return index < t.ChildCount() ? &t.Child(index).Owner() : nullptr;
 }
-
-std::string PowerText(float power) {
-  return platform::FormatWhole(power + 1.0f);
-}
 }  // namespace
 
 std::optional<float> PlayerControllerSM::TargetXP(int level) {
   const std::vector<float>& table = Data().weaponTargetXP;
-  if (level < 0 || static_cast<std::size_t>(level) >= table.size()) {
-    if (!missingXpWarned_) {
-      missingXpWarned_ = true;
-      platform::LogWarning(
-          "Player: weaponTargetXP has no threshold for level {} (it holds {}); that level "
-          "cannot be left",
-          level, table.size());
-    }
-    return std::nullopt;
+  const Main::WeaponThreshold threshold = Main::FindWeaponThreshold(table, level);
+  if (threshold.gap == Main::ThresholdGap::NoEntry && !missingXpWarned_) {
+    missingXpWarned_ = true;
+    platform::LogWarning(
+        "Player: weaponTargetXP has no threshold for level {} (it holds {}); that level cannot "
+        "be left",
+        level, table.size());
   }
-  const float target = table[static_cast<std::size_t>(level)];
-  if (!(target > 0.0f)) {
-    if (!unreachableXpWarned_) {
-      unreachableXpWarned_ = true;
-      platform::LogWarning(
-          "Player: weaponTargetXP[{}] is {}, which no XP can reach; the weapon stays at that "
-          "level with a full bar",
-          level, target);
-    }
-    return std::nullopt;
+  if (threshold.gap == Main::ThresholdGap::Unreachable && !unreachableXpWarned_) {
+    unreachableXpWarned_ = true;
+    platform::LogWarning(
+        "Player: weaponTargetXP[{}] is {}, which no XP can reach; the weapon stays at that "
+        "level with a full bar",
+        level, threshold.entry);
   }
-  return target;
+  return threshold.xp;
 }
 
 float PlayerControllerSM::ProgressFill() {
@@ -212,7 +202,7 @@ void PlayerControllerSM::AttachWeaponParts(platform::SceneObject& model) {
     return;
   }
   weaponPower = label;
-  label->text = PowerText(power);
+  label->text = PowerLabelText();
 }
 
 void PlayerControllerSM::TurnOnWeapon() {
@@ -247,8 +237,21 @@ const std::vector<platform::Ref<platform::SceneObject>>* PlayerControllerSM::Rin
     case 3:
       return &weapon_3_CircleStack;
     default:
-      return weaponLevel > 3 ? &weapon_4_CircleStack : nullptr;
+      if (weaponLevel > 3) {
+        return &weapon_4_CircleStack;
+      }
+      platform::LogWarning("Player: weapon level {} has no ring stack; no rings are shown",
+                           weaponLevel);
+      return nullptr;
   }
+}
+
+std::string PlayerControllerSM::PowerLabelText() const {
+  return platform::FormatWhole(PowerPlusOne());
+}
+
+int PlayerControllerSM::ShownRingCount() const {
+  return std::clamp(Main::TruncateToInt(PowerPlusOne()), 0, kMaxRings);
 }
 
 void PlayerControllerSM::WeaponCirlceAnimation() {
@@ -257,12 +260,9 @@ void PlayerControllerSM::WeaponCirlceAnimation() {
   }
   const auto* stack = RingStack();
   if (stack == nullptr) {
-    platform::LogWarning("Player: weapon level {} has no ring stack; no rings are shown",
-                         weaponLevel);
     return;
   }
-  const auto shown = static_cast<std::size_t>(
-      std::clamp(Main::TruncateToInt(static_cast<double>(power) + 1.0), 0, kMaxRings));
+  const auto shown = static_cast<std::size_t>(ShownRingCount());
   if (stack->size() < shown) {
     platform::LogWarning(
         "Player: the ring stack of weapon level {} holds {} rings; {} are asked for, the rest "

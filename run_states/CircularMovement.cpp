@@ -41,22 +41,6 @@ constexpr Vec3 kRingReach{0.0f, 0.0f, 1.35f};
 
 using RingList = std::vector<platform::Ref<SceneObject>>;
 
-const RingList& RingStackOf(const PlayerControllerSM& player) {
-  switch (player.weaponLevel) {
-    case 0:
-      return player.weapon_0_CircleStack;
-    case 1:
-      return player.weapon_1_CircleStack;
-    case 2:
-      return player.weapon_2_CircleStack;
-    case 3:
-      return player.weapon_3_CircleStack;
-    default:
-      // Levels above 4 use the last stack; a negative level shows the first one's rings.
-      return player.weaponLevel < 0 ? player.weapon_0_CircleStack : player.weapon_4_CircleStack;
-  }
-}
-
 // What the rings' completions share with the routine that started them.
 struct RingPass {
   RingList rings;
@@ -74,7 +58,8 @@ void SlideRingsBack(const RingPass& pass) {
 
 // Runs on the controller, so it needs nothing of the state that started it.
 platform::Routine RingAnimation(PlayerControllerSM& player) {
-  const auto pass = std::make_shared<RingPass>(RingPass{RingStackOf(player), false});
+  const RingList* stack = player.RingStack();
+  const auto pass = std::make_shared<RingPass>(RingPass{stack ? *stack : RingList{}, false});
   int k = Main::TruncateToInt(player.power);
   if (platform::ParticleSystem* spark = player.circleSparkPS.Get()) {
     spark->Play();
@@ -138,7 +123,7 @@ CircularMovement::CircularMovement(PlayerControllerSM& playerControllerSM, Scene
 
 void CircularMovement::OnStart() {
   PlayerControllerSM& player = playerControllerSM;
-  Main::PlayFeedback("Rigid");
+  Main::PlayFeedbackOrWarn("Rigid");
   player.wideTunnelXp = 0.0f;
   player.wildTunnel = wideTunnel;
   if (WeaponController* weapon = LivePart(player.weaponCO, "the weapon controller")) {
@@ -151,7 +136,7 @@ void CircularMovement::OnStart() {
   index = 0;
   player.offset = kTunnelOffset;
   if (platform::TextLabel* label = LivePart(player.weaponPower, "the weapon power label")) {
-    label->text = platform::FormatWhole(player.power + 1.0f);
+    label->text = player.PowerLabelText();
   }
 }
 
@@ -290,10 +275,10 @@ void CircularMovement::OnOverlapExit(platform::Collider& other) {
     return;
   }
   PlayerControllerSM& player = playerControllerSM;
-  Main::PlayFeedback("Rigid");
+  Main::PlayFeedbackOrWarn("Rigid");
   player.power += static_cast<float>(tunnel->tunnelLevel);
   if (platform::TextLabel* label = LivePart(player.weaponPower, "the weapon power label")) {
-    label->text = platform::FormatWhole(player.power + 1.0f);
+    label->text = player.PowerLabelText();
   }
   player.WeaponCirlceAnimation();
   player.currentStackTR.clear();

@@ -29,7 +29,7 @@ void Idle::OnStart() {
     }
   } else {
     if (platform::TextLabel* label = player.weaponPower.Get()) {
-      label->text = platform::FormatWhole(player.power + 1.0f);
+      label->text = player.PowerLabelText();
     }
     player.TurnOnWeapon();
     player.ShowWeaponIcons();

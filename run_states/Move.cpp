@@ -75,7 +75,7 @@ void Move::OnStart() {
   } else {
     platform::LogWarning("Player: the world has no input system; the runner cannot be steered");
   }
-  Main::PlayFeedback("Rigid");
+  Main::PlayFeedbackOrWarn("Rigid");
   if (WeaponController* weapon = LivePart(player.weaponCO, "the weapon controller")) {
     weapon->EnableFire();
   }
@@ -258,7 +258,7 @@ bool Move::MoneyContact(platform::SceneObject& other) {
   PlayerControllerSM& player = playerControllerSM;
   SpawnDollarBlast(player, other.transform.Position() + kDollarBlastLift);
   other.SetActive(false);
-  Main::PlayFeedback("SoftVibration");
+  Main::PlayFeedbackOrWarn("SoftVibration");
   const auto* money = other.FindComponent<Money>();
   if (money == nullptr) {
     return true;

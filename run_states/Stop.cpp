@@ -15,7 +15,7 @@ namespace Korvane::PlayerController {
 
 void Stop::OnStart() {
   PlayerControllerSM& player = playerControllerSM;
-  Main::PlayFeedback("Stop");
+  Main::PlayFeedbackOrWarn("Stop");
   platform::TweenEngine::Of(player.GetWorld()).KillAll(platform::KillMode::Stop);
   Main::GameData& data = Main::Registered(Main::CORE::DATA, "game data");
   data.SaveMoney();

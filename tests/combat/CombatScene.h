@@ -58,6 +58,8 @@ struct CombatScene {
   WeaponController* weapon = nullptr;
   platform::SceneObject* gun = nullptr;
   platform::SceneObject* model = nullptr;
+  // The feedback players Build registers.
+  std::vector<std::pair<const char*, float>> feedbacks{{"Rigid", kRigid}, {"Soft", kSoft}};
 
   explicit CombatScene(float frameTime = 1.0f / 64.0f)
       : world(frameTime),
@@ -81,7 +83,7 @@ struct CombatScene {
       platform::World::BuildScope scope(world);
       platform::SceneObject& fx = world.CreateObject("FX");
       fx.AddComponent<Main::FXManager>();
-      for (auto [name, strength] : {std::pair{"Rigid", kRigid}, std::pair{"Soft", kSoft}}) {
+      for (auto [name, strength] : feedbacks) {
         world.CreateObject(name, &fx).AddComponent<platform::FeedbackPlayer>(
             std::vector<platform::FeedbackEffect>{platform::HapticEffect{.amplitude = strength}});
       }

@@ -92,6 +92,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Two capsules met in the same physics step: the first takes the hit, the spent shot no more.
+class ProjectileHitWithoutSoft : public ::testing::TestWithParam<Target> {};
+
+// "Soft" only dresses the hit up: without it the target still takes the hit, the shot still
+// ends, and the miss is one warning.
+TEST_P(ProjectileHitWithoutSoft, StillCountsAndEndsTheShot) {
+  CombatScene scene;
+  scene.feedbacks = {{"Rigid", CombatScene::kRigid}};
+  scene.Build();
+  scene.player->power = 2.0f;
+  NarrowTunnel* tunnel = nullptr;
+  FinishCapsule* capsule = nullptr;
+  if (GetParam() == Target::NarrowTunnel) {
+    tunnel = &scene.AddTunnel(kTargetAhead);
+  } else {
+    capsule = &scene.AddCapsule(kTargetAhead);
+  }
+  ProjectileController& shot = scene.Fire(scene.templates.projectile);
+  scene.world.Step(Frames(0.5f));
+  if (tunnel != nullptr) {
+    EXPECT_EQ(tunnel->totalNumber, 1);
+  } else {
+    EXPECT_EQ(100.0f - capsule->currentHp, 3.0f);
+  }
+  EXPECT_TRUE(IsBackInPool(shot));
+  int warnings = 0;
+  for (const platform::LogLine& line : scene.world.Log().Recent()) {
+    warnings +=
+        line.level == platform::LogLevel::Warning && line.text.find("\"Soft\"") != std::string::npos
+            ? 1
+            : 0;
+  }
+  EXPECT_EQ(warnings, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ProjectileHitWithoutSoft,
+                         ::testing::Values(Target::NarrowTunnel, Target::Capsule),
+                         [](const auto& info) {
+                           return info.param == Target::NarrowTunnel ? "NarrowTunnel" : "Capsule";
+                         });
+
 TEST(ProjectileController, ScoresOncePerStepOnCapsules) {
   CombatScene scene;
   scene.Build();

@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Powers, WeaponBurst,
                          ::testing::Values(BurstCase{"PowerZero", 0.0f, 1},
                                            BurstCase{"PowerTwo", 2.0f, 3},
                                            BurstCase{"PowerTwoAndAHalf", 2.5f, 4},
-                                           BurstCase{"PowerFour", 4.0f, 5}),
+                                           BurstCase{"PowerFour", 4.0f, 5},
+                                           // power + 1 is 8 in float, as the label shows it
+                                           BurstCase{"JustAboveSeven", 7.0000005f, 8}),
                          [](const auto& info) { return info.param.name; });
 
 struct ThrottleCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -58,6 +59,20 @@ TEST(PrefabJson, SavesEveryMemberInDeclarationOrderOneALineAndReadsBackTheSameVa
   Sample read{9.0f, 0, Kind::FIRST, false, "", {}, {}};
   ASSERT_TRUE(LoadPrefabJson(read, text, "Gate"));
   EXPECT_EQ(read, written);
+}
+
+// The shortest text of the largest float reads back past every float; a saved record of
+// extreme floats, alone or in a vector, must still load.
+TEST(PrefabJson, TheLargestFloatsReadBackAsSaved) {
+  TestWorld world;
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  Sample written;
+  written.Multiplier = -kLargest;
+  written.Offset = {kLargest, -kLargest, std::numeric_limits<float>::denorm_min()};
+  Sample read;
+  ASSERT_TRUE(LoadPrefabJson(read, SavePrefabJson(written), "Speed zone"));
+  EXPECT_EQ(read, written);
+  EXPECT_FALSE(world.Log().Contains(LogLevel::Warning, "Speed zone"));
 }
 
 TEST(PrefabJson, TextNamingSomeMembersChangesOnlyThoseAndWarnsAboutUnknownOnes) {

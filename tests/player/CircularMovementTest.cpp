@@ -352,6 +352,26 @@ TEST(CircularMovement, TheRingAnimationShowsNothingWithAnEmptyLastStack) {
   }
 }
 
+// A negative weapon level has no ring stack: the exit's ring animation moves none, as the ring
+// display shows none, and both say so.
+TEST(CircularMovement, ANegativeWeaponLevelPopsNoRingsOnLeaving) {
+  CircleScene scene;
+  scene.player->power = 3.0f;
+  scene.Enter();
+  scene.world.StepSeconds(2.1f);
+  scene.player->weaponLevel = -1;
+  scene.Leave(*scene.tunnelObject);
+  float reach = 0.0f;
+  for (int frame = 0; frame < 90; ++frame) {
+    scene.world.Step();
+    for (const SceneObject* ring : scene.rings[0]) {
+      reach = std::max(reach, ring->transform.LocalPosition().z);
+    }
+  }
+  EXPECT_NEAR(reach, 0.0f, 1e-6f);
+  EXPECT_EQ(scene.Logged(platform::LogLevel::Warning, "weapon level -1 has no ring stack"), 2);
+}
+
 TEST(CircularMovement, TheRunnerLands1_5AheadOnTheTrack0_4SecondsAfterLeaving) {
   CircleScene scene;
   scene.Enter();

@@ -155,22 +155,26 @@ struct RingCase {
   std::string name;
   float power;
   int rings;
+  std::string label;  // the nearest whole number of power + 1
 };
 
 class Rings : public ::testing::TestWithParam<RingCase> {};
 
-TEST_P(Rings, PowerPlusOneRingsAtMostNine) {
+TEST_P(Rings, PowerPlusOneRingsAtMostNineBesideItsLabel) {
   PlayerScene scene;
   scene.player->power = GetParam().power;
   scene.Start();
   EXPECT_EQ(scene.ShownRings(0), GetParam().rings);
+  EXPECT_EQ(scene.player->weaponPower->text, GetParam().label);
 }
 
+// Just below 8, power + 1 is 9 in float: the label and the rings read that one number.
 INSTANTIATE_TEST_SUITE_P(Powers, Rings,
-                         ::testing::Values(RingCase{"Zero", 0.0f, 1},
-                                           RingCase{"TwoPointSeven", 2.7f, 3},
-                                           RingCase{"EightPointFive", 8.5f, 9},
-                                           RingCase{"Twenty", 20.0f, 9}),
+                         ::testing::Values(RingCase{"Zero", 0.0f, 1, "1"},
+                                           RingCase{"TwoPointSeven", 2.7f, 3, "4"},
+                                           RingCase{"JustBelowEight", 7.9999995f, 9, "9"},
+                                           RingCase{"EightPointFive", 8.5f, 9, "10"},
+                                           RingCase{"Twenty", 20.0f, 9, "21"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(WeaponCirlceAnimation, NeverHidesARingAndLevelsAboveFourUseTheLastStack) {

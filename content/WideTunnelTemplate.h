@@ -36,7 +36,7 @@ inline constexpr std::string_view kCircleDoorPath = "LevelPieces/CircleDoor";
 //                             inside; shots that meet it end there. Place it 2.2 past a wide
 //                             tunnel's z (inside the mouth, which the push leaves where it is),
 //                             at the tunnel's x.
-void RegisterWideTunnel(platform::ResourceStore& resources);
+void RegisterWideTunnelTemplates(platform::ResourceStore& resources);
 
 // The game data the tunnel reads: its capacity thresholds (one per capacity step, enough for
 // every segment) and the circle icons by the runner's tunnel level.

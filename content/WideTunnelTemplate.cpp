@@ -1,4 +1,4 @@
-#include "content/WideTunnel.h"
+#include "content/WideTunnelTemplate.h"
 
 #include <array>
 #include <cmath>
@@ -399,7 +399,7 @@ SceneObject& BuildCircleDoor(World& world, const Palette& p) {
 
 }  // namespace
 
-void RegisterWideTunnel(platform::ResourceStore& resources) {
+void RegisterWideTunnelTemplates(platform::ResourceStore& resources) {
   const auto palette = std::make_shared<const Palette>();
   auto templates = std::make_shared<Templates>();
   for (std::size_t i = 0; i < templates->groups.size(); ++i) {
