@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "combat/ProjectileController.h"
+#include "combat/ShotTarget.h"
 #include "combat/WeaponController.h"
-#include "content/ProjectileTemplates.h"
-#include "economy/FinishCapsule.h"
-#include "level_objects/NarrowTunnel.h"
 #include "main/FXManager.h"
 #include "main/GameData.h"
 #include "platform/feedback/FeedbackPlayer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/pool/ObjectPool.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/tween/TweenEngine.h"
 #include "player/PlayerControllerSM.h"
@@ -39,6 +38,63 @@ class NamedState : public Tools::States::State {
   std::string name_;
 };
 
+// Stand in for the tunnels and for the collectables and capsules: they count the shots they
+// take and the damage dealt.
+class TunnelStandIn : public TunnelShotTarget {
+ public:
+  int hits = 0;
+  float damage = 0.0f;
+  void TakeShot(const ProjectileController& shot) override {
+    ++hits;
+    damage += shot.HitDamage();
+  }
+};
+
+class ScoringStandIn : public ScoringShotTarget {
+ public:
+  int hits = 0;
+  float damage = 0.0f;
+  void TakeShot(const ProjectileController& shot) override {
+    ++hits;
+    damage += shot.HitDamage();
+  }
+};
+
+// The shots the weapon fires, as small as the rules need: a box body, a trigger box, a rigid body
+// without gravity and the controller at 15 units a second; the circle shot with its ten hidden
+// ring pieces 1.5 behind their shown places.
+struct ShotTemplates {
+  platform::TemplateRef projectile = Shot("Projectile", false);
+  platform::TemplateRef tunnelProjectile = Shot("TunnelProjectile", false);
+  platform::TemplateRef runnerCircleProjectile = Shot("RunnerCircleProjectile", true);
+
+  static platform::TemplateRef Shot(const char* name, bool rings) {
+    return platform::MakeTemplate(
+        name, [name, rings](platform::World& w) -> platform::SceneObject& {
+          platform::SceneObject& root = w.CreateObject(name);
+          w.CreateObject("Body", &root)
+              .AddComponent<platform::MeshRenderer>(platform::MeshKind::Box);
+          auto& collider = root.AddComponent<platform::BoxCollider>(
+              platform::BoxCollider::Def{.size = {0.4f, 0.4f, 0.4f}, .trigger = true});
+          auto& body = root.AddComponent<platform::RigidBody>(
+              platform::RigidBody::Def{.kinematic = true, .gravity = false});
+          auto& controller = root.AddComponent<ProjectileController>();
+          controller.projectileRB = body;
+          controller.boxCollider = collider;
+          controller.moveSpeed = 15.0f;
+          for (int i = 0; rings && i < ProjectileController::kPieceCount; ++i) {
+            platform::SceneObject& piece = w.CreateObject("Ring " + std::to_string(i), &root);
+            piece.transform.SetLocalPosition(
+                {0.0f, 0.0f, 0.25f * static_cast<float>(i) - ProjectileController::kPieceStep});
+            piece.AddComponent<platform::MeshRenderer>(platform::MeshKind::Ring);
+            piece.SetActive(false);
+            controller.circlePieces.emplace_back(piece);
+          }
+          return root;
+        });
+  }
+};
+
 // A test world (with its tweens, pools and physics) holding the runner with its weapon, the
 // game data and a feedback registry whose "Rigid" and "Soft" players each make one haptic
 // pulse of their own strength, so a test can count the plays.
@@ -53,7 +109,7 @@ struct CombatScene {
   platform::testing::TestWorld world;
   platform::ObjectPool* pool = nullptr;
   platform::TweenEngine* tweens = nullptr;
-  Content::ProjectileTemplates templates = Content::MakeProjectileTemplates();
+  ShotTemplates templates;
   PlayerController::PlayerControllerSM* player = nullptr;
   WeaponController* weapon = nullptr;
   platform::SceneObject* gun = nullptr;
@@ -148,22 +204,19 @@ struct CombatScene {
     return target;
   }
 
-  FinishCapsule& AddCapsule(platform::Vec3 at, float hp = 100.0f, std::string tag = "Untagged") {
-    auto& capsule = AddTarget("Capsule", at, std::move(tag)).AddComponent<FinishCapsule>();
-    capsule.totalHp = capsule.currentHp = hp;
-    return capsule;
+  // A scoring target (a collectable or a capsule) on its own trigger.
+  template <class Target = ScoringStandIn>
+  Target& AddScoringTarget(platform::Vec3 at, std::string tag = "Untagged") {
+    return AddTarget("Scoring", at, std::move(tag)).AddComponent<Target>();
   }
 
-  // A narrow tunnel of three hidden pieces whose wall child carries the "Tunnel" tag.
-  NarrowTunnel& AddTunnel(platform::Vec3 at) {
-    platform::SceneObject& root = world.CreateObject("NarrowTunnel");
+  // A tunnel whose wall child carries the "Tunnel" tag, as the shots meet it.
+  template <class Tunnel = TunnelStandIn>
+  Tunnel& AddTunnel(platform::Vec3 at) {
+    platform::SceneObject& root = world.CreateObject("Tunnel");
     root.transform.SetPosition(at);
-    auto& tunnel = root.AddComponent<NarrowTunnel>();
-    for (int i = 0; i < 3; ++i) {
-      tunnel.tunnelPiece.emplace_back(world.CreateObject("Piece", &root));
-    }
-    platform::SceneObject& wall = AddTarget("Wall", at, "Tunnel");
-    wall.transform.SetParent(&root.transform);
+    auto& tunnel = root.AddComponent<Tunnel>();
+    AddTarget("Wall", at, "Tunnel").transform.SetParent(&root.transform);
     return tunnel;
   }
 

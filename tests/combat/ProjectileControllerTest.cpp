@@ -46,8 +46,8 @@ TEST_P(ProjectileHit, AppliesTheFirstRuleThatFits) {
   scene.Build();
   scene.SetState(c.state);
   scene.player->power = 2.0f;
-  NarrowTunnel* tunnel = nullptr;
-  FinishCapsule* capsule = nullptr;
+  TunnelStandIn* tunnel = nullptr;
+  ScoringStandIn* capsule = nullptr;
   switch (c.target) {
     case Target::Plain:
       scene.AddTarget("Plain", kTargetAhead, c.tag);
@@ -56,15 +56,15 @@ TEST_P(ProjectileHit, AppliesTheFirstRuleThatFits) {
       tunnel = &scene.AddTunnel(kTargetAhead);
       break;
     case Target::Capsule:
-      capsule = &scene.AddCapsule(kTargetAhead, 100.0f, c.tag);
+      capsule = &scene.AddScoringTarget(kTargetAhead, c.tag);
       break;
   }
 
   ProjectileController& shot = scene.Fire(scene.templates.projectile);
   scene.world.Step(Frames(0.5f));
 
-  EXPECT_EQ(tunnel != nullptr ? tunnel->totalNumber : 0, c.tunnelHits);
-  EXPECT_EQ(capsule != nullptr ? 100.0f - capsule->currentHp : 0.0f, c.capsuleDamage);
+  EXPECT_EQ(tunnel != nullptr ? tunnel->hits : 0, c.tunnelHits);
+  EXPECT_EQ(capsule != nullptr ? capsule->damage : 0.0f, c.capsuleDamage);
   EXPECT_EQ(scene.Played(CombatScene::kSoft), c.softPlays);
   EXPECT_EQ(IsBackInPool(shot), c.flightEnds);
   EXPECT_EQ(shot.Owner().tag, c.tagAfter);
@@ -101,19 +101,19 @@ TEST_P(ProjectileHitWithoutSoft, StillCountsAndEndsTheShot) {
   scene.feedbacks = {{"Rigid", CombatScene::kRigid}};
   scene.Build();
   scene.player->power = 2.0f;
-  NarrowTunnel* tunnel = nullptr;
-  FinishCapsule* capsule = nullptr;
+  TunnelStandIn* tunnel = nullptr;
+  ScoringStandIn* capsule = nullptr;
   if (GetParam() == Target::NarrowTunnel) {
     tunnel = &scene.AddTunnel(kTargetAhead);
   } else {
-    capsule = &scene.AddCapsule(kTargetAhead);
+    capsule = &scene.AddScoringTarget(kTargetAhead);
   }
   ProjectileController& shot = scene.Fire(scene.templates.projectile);
   scene.world.Step(Frames(0.5f));
   if (tunnel != nullptr) {
-    EXPECT_EQ(tunnel->totalNumber, 1);
+    EXPECT_EQ(tunnel->hits, 1);
   } else {
-    EXPECT_EQ(100.0f - capsule->currentHp, 3.0f);
+    EXPECT_EQ(capsule->damage, 3.0f);
   }
   EXPECT_TRUE(IsBackInPool(shot));
   int warnings = 0;
@@ -136,13 +136,13 @@ TEST(ProjectileController, ScoresOncePerStepOnCapsules) {
   CombatScene scene;
   scene.Build();
   scene.player->power = 1.0f;
-  FinishCapsule& left = scene.AddCapsule({-0.3f, 0.0f, 2.0f});
-  FinishCapsule& right = scene.AddCapsule({0.3f, 0.0f, 2.0f});
+  ScoringStandIn& left = scene.AddScoringTarget({-0.3f, 0.0f, 2.0f});
+  ScoringStandIn& right = scene.AddScoringTarget({0.3f, 0.0f, 2.0f});
 
   scene.Fire(scene.templates.projectile);
   scene.world.Step(Frames(0.5f));
 
-  EXPECT_EQ((100.0f - left.currentHp) + (100.0f - right.currentHp), 2.0f);
+  EXPECT_EQ(left.damage + right.damage, 2.0f);
   EXPECT_EQ(scene.Played(CombatScene::kSoft), 1);
 }
 
@@ -151,14 +151,14 @@ TEST(ProjectileController, ScoresOncePerStepOnCapsules) {
 TEST(ProjectileController, StaysInPlayForTheRestOfTheStepOfItsHit) {
   CombatScene scene;
   scene.Build();
-  NarrowTunnel& left = scene.AddTunnel({-0.3f, 0.0f, 2.0f});
-  NarrowTunnel& right = scene.AddTunnel({0.3f, 0.0f, 2.0f});
+  TunnelStandIn& left = scene.AddTunnel({-0.3f, 0.0f, 2.0f});
+  TunnelStandIn& right = scene.AddTunnel({0.3f, 0.0f, 2.0f});
 
   ProjectileController& shot = scene.Fire(scene.templates.projectile);
   scene.world.Step(Frames(0.5f));
 
-  EXPECT_EQ(left.totalNumber, 1);
-  EXPECT_EQ(right.totalNumber, 1);
+  EXPECT_EQ(left.hits, 1);
+  EXPECT_EQ(right.hits, 1);
   EXPECT_EQ(scene.Played(CombatScene::kSoft), 2);
   EXPECT_TRUE(IsBackInPool(shot));
 }
@@ -391,7 +391,7 @@ TEST_P(ProjectileRespawn, StartsAgainWithItsPiecesHiddenInPlaceAndItsTagLive) {
   const platform::TemplateRef& circle = scene.templates.runnerCircleProjectile;
   const bool hit = GetParam().end == FlightEnd::CapsuleHit;
   if (hit) {
-    scene.AddCapsule({0.0f, 0.0f, 4.0f});
+    scene.AddScoringTarget({0.0f, 0.0f, 4.0f});
   }
   ProjectileController& first = scene.Fire(circle, {}, hit ? 5.0f : 0.25f);
   scene.world.Step(Frames(0.5f));
@@ -423,14 +423,14 @@ INSTANTIATE_TEST_SUITE_P(Ends, ProjectileRespawn,
 TEST(ProjectileController, AHitRecyclesTheShotAndItsFlightMeetsNothingMore) {
   CombatScene scene;
   scene.Build();
-  FinishCapsule& near = scene.AddCapsule({0.0f, 0.0f, 2.0f});
-  FinishCapsule& far = scene.AddCapsule({0.0f, 0.0f, 4.0f});
+  ScoringStandIn& near = scene.AddScoringTarget({0.0f, 0.0f, 2.0f});
+  ScoringStandIn& far = scene.AddScoringTarget({0.0f, 0.0f, 4.0f});
 
   ProjectileController& shot = scene.Fire(scene.templates.projectile);
   scene.world.Step(Frames(1.0f));
 
-  EXPECT_EQ(near.currentHp, 99.0f);
-  EXPECT_EQ(far.currentHp, 100.0f);
+  EXPECT_EQ(near.damage, 1.0f);
+  EXPECT_EQ(far.damage, 0.0f);
   EXPECT_TRUE(IsBackInPool(shot));
   const platform::PoolCounts counts = scene.pool->Counts(scene.templates.projectile);
   EXPECT_EQ(counts.created, 1);
@@ -441,7 +441,7 @@ TEST(ProjectileController, AHitRecyclesTheShotAndItsFlightMeetsNothingMore) {
 TEST(ProjectileController, TheTimedReturnOfARecycledFlightLapses) {
   CombatScene scene;
   scene.Build();
-  scene.AddCapsule({0.0f, 0.0f, 2.0f});
+  scene.AddScoringTarget({0.0f, 0.0f, 2.0f});
   ProjectileController& first = scene.Fire(scene.templates.projectile, {}, 1.0f);
   scene.world.Step(Frames(0.5f));
   ASSERT_TRUE(IsBackInPool(first));
@@ -457,7 +457,7 @@ TEST(ProjectileController, TheTimedReturnOfARecycledFlightLapses) {
 TEST(ProjectileController, AShotNoPoolMadeIsDestroyedOnAHit) {
   CombatScene scene;
   scene.Build();
-  FinishCapsule& capsule = scene.AddCapsule(kTargetAhead);
+  ScoringStandIn& capsule = scene.AddScoringTarget(kTargetAhead);
   platform::SceneObject& object = scene.world.Copy(*scene.templates.projectile);
   platform::Ref<platform::SceneObject> held = object;
   ProjectileController& shot = *object.FindComponent<ProjectileController>();
@@ -465,7 +465,7 @@ TEST(ProjectileController, AShotNoPoolMadeIsDestroyedOnAHit) {
   shot.SetProjectile(5.0f, 0.0f);
 
   scene.world.Step(Frames(0.5f));
-  EXPECT_EQ(capsule.currentHp, 99.0f);
+  EXPECT_EQ(capsule.damage, 1.0f);
   EXPECT_FALSE(held.IsAlive());
 }
 

@@ -5,6 +5,7 @@
 #include "combat/PooledParticle.h"
 #include "content/Layers.h"
 #include "content/ProjectileTemplates.h"
+#include "economy/FinishCapsule.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
@@ -27,8 +28,10 @@ TEST_P(ShotTemplate, FliesOnTheProjectileLayerIntoATriggerAhead) {
   CombatScene scene;
   scene.Build();
   scene.player->power = 4.0f;
-  FinishCapsule& capsule = scene.AddCapsule({0.0f, 0.0f, 6.0f});
-  const platform::TemplateRef& shot = scene.templates.*GetParam().shot;
+  auto& capsule = scene.AddScoringTarget<FinishCapsule>({0.0f, 0.0f, 6.0f});
+  capsule.totalHp = capsule.currentHp = 100.0f;
+  const ProjectileTemplates templates = MakeProjectileTemplates();
+  const platform::TemplateRef& shot = templates.*GetParam().shot;
 
   ProjectileController& controller = scene.Fire(shot, {0.0f, 0.0f, 0.0f});
   platform::SceneObject& object = controller.Owner();
@@ -55,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProjectileTemplates, TheDollarBlastPlaysWhenSpawnedAndComesBackForTheNextBurst) {
   CombatScene scene;
   scene.Build();
-  const platform::TemplateRef& blast = scene.templates.dollarBlastParticle;
+  const ProjectileTemplates templates = MakeProjectileTemplates();
+  const platform::TemplateRef& blast = templates.dollarBlastParticle;
 
   platform::SceneObject& first = scene.pool->Spawn(blast, {}, platform::kIdentityRotation);
   auto* effect = first.FindComponent<platform::ParticleSystem>();
@@ -74,7 +78,7 @@ TEST(ProjectileTemplates, TheDollarBlastPlaysWhenSpawnedAndComesBackForTheNextBu
 TEST(ProjectileTemplates, TheMoneyTextIsALabelWithAnImageAsItsFirstChild) {
   CombatScene scene;
   scene.Build();
-  platform::SceneObject& text = scene.world.Copy(*scene.templates.text_Money);
+  platform::SceneObject& text = scene.world.Copy(*MakeProjectileTemplates().text_Money);
 
   EXPECT_NE(text.FindComponent<platform::TextLabel>(), nullptr);
   ASSERT_GT(text.transform.ChildCount(), 0u);

@@ -9,7 +9,7 @@
 #include "content/Shop.h"
 #include "main/PreferenceKeys.h"
 #include "platform/services/LayeredRemoteConfig.h"
-#include "tests/economy/ShopScreenFixture.h"
+#include "tests/content/ShopScreenFixture.h"
 
 namespace Korvane::Content {
 namespace {

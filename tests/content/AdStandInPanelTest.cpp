@@ -6,7 +6,7 @@
 #include "content/AdStandInPanel.h"
 #include "content/Shop.h"
 #include "platform/services/StandInRewardedAds.h"
-#include "tests/economy/ShopScreenFixture.h"
+#include "tests/content/ShopScreenFixture.h"
 
 namespace Korvane::Content {
 namespace {

@@ -6,7 +6,7 @@
 #include "content/SpinWheelPanel.h"
 #include "main/PreferenceKeys.h"
 #include "platform/ui/NumberFormat.h"
-#include "tests/economy/ShopScreenFixture.h"
+#include "tests/content/ShopScreenFixture.h"
 
 namespace Korvane::Content {
 namespace {

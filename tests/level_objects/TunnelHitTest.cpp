@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level_objects/CollectableParts.h"
+#include "level_objects/NarrowTunnel.h"
 #include "level_objects/WideTunnel.h"
 #include "tests/combat/CombatScene.h"
 
@@ -66,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FeedCase{"WhileCirclingItFliesOn", "CircularMovement", 2.0f, 0, 0, false}),
     [](const auto& info) { return info.param.name; });
 
+// A narrow tunnel of three hidden pieces: each shot that reaches its wall while the runner runs
+// shows one more.
+TEST(NarrowTunnelShot, ShowsOnePieceMorePerShot) {
+  CombatScene scene;
+  scene.Build();
+  NarrowTunnel& tunnel = scene.AddTunnel<NarrowTunnel>(kTargetAhead);
+  for (int i = 0; i < 3; ++i) {
+    tunnel.tunnelPiece.emplace_back(scene.world.CreateObject("Piece", &tunnel.Owner()));
+  }
+  ProjectileController& shot = scene.Fire(scene.templates.projectile);
+  scene.world.Step(kHalfSecond);
+  EXPECT_EQ(tunnel.totalNumber, 1);
+  EXPECT_EQ(scene.Played(CombatScene::kSoft), 1);
+  EXPECT_FALSE(shot.Owner().IsActiveSelf());
+}
+
 TEST(CollectableShot, KnocksOffOnePieceAndIsSpent) {
   CombatScene scene;
   scene.Build();
@@ -81,20 +98,19 @@ TEST(CollectableShot, KnocksOffOnePieceAndIsSpent) {
   EXPECT_FALSE(shot.Owner().IsActiveSelf());
 }
 
-// A collectable and a capsule met in the same physics step: the first contact scores, the spent
-// shot nothing more.
-TEST(CollectableShot, ScoresOncePerStepWithACapsule) {
+// A collectable and another scoring target (a capsule, say) met in the same physics step: the
+// first contact scores, the spent shot nothing more.
+TEST(CollectableShot, ScoresOncePerStepWithAnotherScoringTarget) {
   CombatScene scene;
   scene.Build();
   SceneObject& tunnel = scene.world.CreateObject("WideTunnel");
   scene.player->wildTunnel = tunnel.AddComponent<WideTunnel>();
   CollectableParts& stack = AddCollectable(scene, kTargetAhead);
-  FinishCapsule& capsule = scene.AddCapsule(kTargetAhead);
+  ScoringStandIn& other = scene.AddScoringTarget(kTargetAhead);
   scene.Fire(scene.templates.projectile);
   scene.world.Step(kHalfSecond);
   const int knocked = 2 - static_cast<int>(stack.collectablePartList.size());
-  const int damaged = capsule.currentHp < 100.0f ? 1 : 0;
-  EXPECT_EQ(knocked + damaged, 1);
+  EXPECT_EQ(knocked + other.hits, 1);
   EXPECT_EQ(scene.Played(CombatScene::kSoft), 1);
 }
 
