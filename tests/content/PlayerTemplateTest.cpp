@@ -8,6 +8,7 @@
 #include "content/PlayerTemplate.h"
 #include "level_objects/Money.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/TextLabel.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace Korvane::Content {
@@ -106,9 +107,29 @@ TEST(PlayerTemplate, EachTierIsBulkierWithABarrelInAColourOfItsOwn) {
   EXPECT_EQ(colours.size(), scene.Player().weapons.size());
 }
 
+// The controller finds a model's parts by these indices, so the template must build them there.
+TEST(PlayerTemplate, EveryWeaponModelHasItsPartsWhereTheControllerLooks) {
+  using PlayerController::WeaponModelChild;
+  RigScene scene;
+  for (const auto& weapon : scene.Player().weapons) {
+    const platform::Transform& model = weapon->transform;
+    EXPECT_EQ(model.Child(WeaponModelChild::kLabelHolder).Owner().name, "Power Label");
+    EXPECT_NE(model.Child(WeaponModelChild::kLabelHolder)
+                  .Child(0)
+                  .Owner()
+                  .FindComponent<platform::TextLabel>(),
+              nullptr);
+    EXPECT_EQ(model.Child(WeaponModelChild::kRing).Owner().name, "Ring");
+    EXPECT_EQ(model.Child(WeaponModelChild::kBody).Owner().name, "Body");
+    EXPECT_EQ(model.Child(WeaponModelChild::kMuzzle).Owner().name, "Muzzle");
+    EXPECT_EQ(model.Child(WeaponModelChild::kRingStack).Owner().name, "Rings");
+  }
+}
+
 TEST(PlayerTemplate, ARunShowsTheFirstWeaponFiresAndTheFollowCameraLooksDownTheTrack) {
   RigScene scene;
   scene.world.Step();
+  EXPECT_EQ(scene.Player().StateName(), "Idle");
   scene.data->GameState(Main::GameStates::OnGame);
   scene.world.StepSeconds(1.0f);
   EXPECT_EQ(scene.Player().StateName(), "Move");

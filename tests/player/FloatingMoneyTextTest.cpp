@@ -32,7 +32,7 @@ struct TextScene : PlayerScene {
     world.SetService<platform::RandomSource>(random);
     runCamera->transform.SetPosition({0.0f, 3.0f, -6.0f});
     runCamera->transform.SetEuler({15.0f, 0.0f, 0.0f});
-    StartRun();
+    Start();
     player->moveSpeed = 0.0f;
     Runner().transform.SetPosition({1.0f, 0.0f, 4.0f});
     world.Step();

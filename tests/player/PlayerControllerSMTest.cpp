@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/render/FollowCamera.h"
+#include "states/State.h"
 #include "tests/player/PlayerFixture.h"
 
 namespace Korvane::PlayerController {
@@ -14,12 +17,29 @@ namespace {
 using platform::SceneObject;
 using testing::PlayerScene;
 
-TEST(PlayerControllerSM, IsTheInstanceFromCreationAndStartsInIdle) {
+// Stands in for the state the player template makes first.
+class FirstState : public Tools::States::State {
+ public:
+  std::string_view Name() const override { return "First"; }
+  void OnStart() override {}
+  void OnUpdate() override {}
+  void OnStop() override {}
+};
+
+TEST(PlayerControllerSM, IsTheInstanceFromCreationAndStartsInTheStateItsFactoryMakes) {
   PlayerScene scene;
+  scene.player->firstState = [](PlayerControllerSM&) { return std::make_shared<FirstState>(); };
   EXPECT_EQ(PlayerControllerSM::instance.Get(), scene.player);
   EXPECT_FALSE(scene.player->StateName().has_value());
   scene.Start();
-  EXPECT_EQ(scene.player->StateName(), "Idle");
+  EXPECT_EQ(scene.player->StateName(), "First");
+}
+
+TEST(PlayerControllerSM, WithoutAFirstStateItStaysStatelessAndSaysSo) {
+  PlayerScene scene;
+  scene.Start();
+  EXPECT_FALSE(scene.player->StateName().has_value());
+  EXPECT_EQ(scene.Logged(platform::LogLevel::Warning, "has no first state"), 1);
 }
 
 struct GateCase {

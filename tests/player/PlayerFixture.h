@@ -1,16 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "combat/ProjectileController.h"
-#include "combat/WeaponController.h"
-#include "economy/FinishCapsule.h"
-#include "economy/FinishSlot.h"
-#include "economy/FinishSlotMultiplier.h"
 #include "main/FXManager.h"
 #include "main/GameData.h"
 #include "main/UIManager.h"
@@ -34,7 +30,6 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerControllerSM.h"
-#include "run_states/Idle.h"
 
 namespace Korvane::PlayerController::testing {
 
@@ -128,9 +123,10 @@ struct RunnerWorld {
 };
 
 // The runner world with a hand-made runner: three follow cameras and five weapon models
-// (children: label holder with its label, ring, body, muzzle, then nine hidden rings) at half
-// scale, with the HUD's weapon progression. Construct, set fields, then Start(): the controller
-// enters Idle in the first frame.
+// (children as WeaponModelChild names them: label holder with its label, ring, body, muzzle,
+// then nine hidden rings) at half scale, with the HUD's weapon progression. The controller has
+// no first state and no weapon; `beforeController` may add components to the runner ahead of
+// it (a run's weapon, say). Construct, set fields, then Start().
 struct PlayerScene : RunnerWorld {
   static constexpr int kRings = 9;
 
@@ -139,30 +135,30 @@ struct PlayerScene : RunnerWorld {
   SceneObject* finishCamera = nullptr;
   SceneObject* tunnelCamera = nullptr;
   PlayerControllerSM* player = nullptr;
-  WeaponController* weapon = nullptr;
   platform::TouchInput* touch = nullptr;
   platform::CharacterAnimator* animator = nullptr;
   std::array<SceneObject*, 5> models{};
   std::array<std::vector<SceneObject*>, 5> rings{};
   platform::TemplateRef moneyText;
   platform::TemplateRef blast;
-  platform::TemplateRef projectile;
 
-  explicit PlayerScene(float frameTime = 1.0f / 60.0f) : RunnerWorld(frameTime) {
+  explicit PlayerScene(float frameTime = 1.0f / 60.0f,
+                       const std::function<void(SceneObject&)>& beforeController = {})
+      : RunnerWorld(frameTime) {
     MakeTemplates();
     platform::World::BuildScope scope(world);
     progressGroup = &world.CreateObject("WeaponProgress", panelGame);
     BuildCameras();
-    BuildRunner();
+    BuildRunner(beforeController);
   }
 
-  // The first frame: the controller starts in Idle.
+  // The first frame: the controller starts (in its first state, if it was given one).
   void Start() { world.Step(); }
-  // Idle, then the game phase that starts the run, then the frame in which Idle hands over.
-  void StartRun() {
+  // What the runner's first state shows of the weapon: its model, label, rings and icons.
+  void ShowWeapon() {
     Start();
-    data->GameState(Main::GameStates::OnGame);
-    world.Step();
+    player->TurnOnWeapon();
+    player->ShowWeaponIcons();
   }
 
   void Touch(SceneObject& piece) {
@@ -170,26 +166,6 @@ struct PlayerScene : RunnerWorld {
   }
   void Leave(SceneObject& piece) {
     player->OnTriggerEnd(*piece.FindComponent<platform::BoxCollider>());
-  }
-
-  // A finish area with its (hidden) high-score marker, and a row of one capsule.
-  struct Finish {
-    FinishSlotMultiplier* area;
-    SceneObject* table;
-    SceneObject* capsule;
-  };
-  Finish BuildFinish(int row) {
-    SceneObject& area = world.CreateObject("Finish");
-    area.transform.SetPosition({0.0f, 0.0f, 300.0f});
-    auto& multiplier = area.AddComponent<FinishSlotMultiplier>();
-    SceneObject& table = world.CreateObject("HighScoreTable", &area);
-    table.SetActive(false);
-    multiplier.highScoreTable = table;
-    SceneObject& slot = world.CreateObject("Row", &area);
-    slot.AddComponent<FinishSlot>().slotId = row;
-    SceneObject& capsule = Piece("Capsule", "Untagged", &slot);
-    capsule.AddComponent<FinishCapsule>();
-    return {&multiplier, &table, &capsule};
   }
 
   int ShownRings(int model) const {
@@ -214,13 +190,6 @@ struct PlayerScene : RunnerWorld {
     });
     blast = platform::MakeTemplate(
         "DollarBlast", [](platform::World& w) -> SceneObject& { return w.CreateObject("Blast"); });
-    projectile = platform::MakeTemplate("Shot", [](platform::World& w) -> SceneObject& {
-      SceneObject& shot = w.CreateObject("Shot");
-      auto& body = shot.AddComponent<platform::RigidBody>(
-          platform::RigidBody::Def{.kinematic = true, .gravity = false});
-      shot.AddComponent<ProjectileController>().projectileRB = body;
-      return shot;
-    });
   }
 
   void BuildCameras() {
@@ -232,18 +201,17 @@ struct PlayerScene : RunnerWorld {
     }
   }
 
-  void BuildRunner() {
+  void BuildRunner(const std::function<void(SceneObject&)>& beforeController) {
     SceneObject& runner = world.CreateObject("Player");
     runner.tag = "Player";
     runner.SetLayer(8);
     runner.AddComponent<platform::RigidBody>(platform::RigidBody::Def{.kinematic = true});
     runner.AddComponent<platform::BoxCollider>(platform::BoxCollider::Def{.trigger = true});
     touch = &runner.AddComponent<platform::TouchInput>();
-    weapon = &runner.AddComponent<WeaponController>();
+    if (beforeController) {
+      beforeController(runner);
+    }
     player = &runner.AddComponent<PlayerControllerSM>();
-    player->firstState = [](PlayerControllerSM& controller) {
-      return std::make_shared<Idle>(controller);
-    };
     SceneObject& character = world.CreateObject("Character", &runner);
     animator = &character.AddComponent<platform::CharacterAnimator>(platform::AnimationGraph{
         .states = {{.name = "Idle"}, {.name = "Run"}, {.name = "Dead", .loops = false}},
@@ -273,10 +241,6 @@ struct PlayerScene : RunnerWorld {
                                  : player->weapon_4_CircleStack;
       stack.assign(rings[level].begin(), rings[level].end());
     }
-    weapon->projectile = projectile;
-    weapon->projectileSpawnPoint = models[0]->FindChild("Muzzle");
-    weapon->currentGunGo = *models[0];
-    player->weaponCO = weapon;
     player->animator = animator;
     player->minSwipeClamp = -2.0f;
     player->maxSwipeClamp = 2.0f;

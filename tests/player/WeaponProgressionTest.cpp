@@ -34,7 +34,7 @@ class AddXp : public ::testing::TestWithParam<XpCase> {};
 TEST_P(AddXp, LevelsUpOncePerThresholdCoveredAndCarriesTheRest) {
   const XpCase& c = GetParam();
   PlayerScene scene;
-  scene.StartRun();
+  scene.ShowWeapon();
   scene.player->currentXP = c.startXp;
   scene.player->AddXp(c.gain);
   EXPECT_EQ(scene.player->weaponLevel, 0);
@@ -67,7 +67,7 @@ TEST_P(AddXpWithoutHudParts, StillLevelsUpWhenTheBarsTweenWouldEnd) {
   if (!GetParam().models) {
     scene.player->weapons.clear();
   }
-  scene.StartRun();
+  scene.ShowWeapon();
   scene.player->currentXP = 8.0f;
   scene.player->AddXp(25.0f);
   EXPECT_FLOAT_EQ(scene.player->currentXP, 33.0f);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, AddXpWithoutHudParts,
 TEST(AddXp, WithoutWeaponModelsTheLevelStillStopsAtFour) {
   PlayerScene scene;
   scene.player->weapons.clear();
-  scene.StartRun();
+  scene.ShowWeapon();
   scene.player->AddXp(1000.0f);
   scene.world.StepSeconds(kSwapSeconds);
   EXPECT_EQ(scene.player->weaponLevel, 4);
@@ -98,7 +98,7 @@ TEST(AddXp, WithoutWeaponModelsTheLevelStillStopsAtFour) {
 
 TEST(AddXp, QuickGainsOverlapAndLevelUpOnce) {
   PlayerScene scene;
-  scene.StartRun();
+  scene.ShowWeapon();
   scene.player->AddXp(6.0f);
   scene.world.Step();
   scene.player->AddXp(6.0f);
@@ -112,7 +112,7 @@ class AddXpNotFinite : public ::testing::TestWithParam<float> {};
 
 TEST_P(AddXpNotFinite, IsIgnoredWithAWarning) {
   PlayerScene scene;
-  scene.StartRun();
+  scene.ShowWeapon();
   scene.player->currentXP = 8.0f;
   scene.player->AddXp(GetParam());
   scene.world.StepSeconds(kSwapSeconds);
@@ -128,14 +128,13 @@ INSTANTIATE_TEST_SUITE_P(Gains, AddXpNotFinite, ::testing::Values(NAN, INFINITY,
                                                          : std::string("EndlessNegative");
                          });
 
-TEST(AddXp, ALevelUpSwapsTheModelAndFiresFromTheNewMuzzleOnceItHasGrown) {
+TEST(AddXp, ALevelUpSwapsTheModelOnceTheOldOneHasShrunk) {
   PlayerScene scene;
-  scene.StartRun();
+  scene.ShowWeapon();
   scene.player->power = 2.0f;
   scene.player->AddXp(10.0f);
   scene.world.StepSeconds(kBarSeconds);
   ASSERT_EQ(scene.player->weaponLevel, 1);
-  EXPECT_FALSE(scene.weapon->playerIsCanFire);
   EXPECT_TRUE(scene.models[1]->IsActiveSelf());
   EXPECT_EQ(scene.player->currentWeapon.Get(), scene.models[1]);
   EXPECT_EQ(scene.player->currentWeaponCircle.Get(), scene.models[1]->FindChild("Ring"));
@@ -147,8 +146,6 @@ TEST(AddXp, ALevelUpSwapsTheModelAndFiresFromTheNewMuzzleOnceItHasGrown) {
   scene.world.StepSeconds(0.85f);
   EXPECT_FALSE(scene.models[0]->IsActiveSelf());
   EXPECT_EQ(scene.models[1]->transform.LocalScale(), platform::Vec3(0.5f));
-  EXPECT_TRUE(scene.weapon->playerIsCanFire);
-  EXPECT_EQ(scene.weapon->projectileSpawnPoint.Get(), scene.models[1]->FindChild("Muzzle"));
 }
 
 struct RingCase {
@@ -163,7 +160,7 @@ class Rings : public ::testing::TestWithParam<RingCase> {};
 TEST_P(Rings, PowerPlusOneRingsAtMostNineBesideItsLabel) {
   PlayerScene scene;
   scene.player->power = GetParam().power;
-  scene.Start();
+  scene.ShowWeapon();
   EXPECT_EQ(scene.ShownRings(0), GetParam().rings);
   EXPECT_EQ(scene.player->weaponPower->text, GetParam().label);
 }
@@ -180,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Powers, Rings,
 TEST(WeaponCirlceAnimation, NeverHidesARingAndLevelsAboveFourUseTheLastStack) {
   PlayerScene scene;
   scene.player->power = 4.0f;
-  scene.Start();
+  scene.ShowWeapon();
   scene.player->power = 1.0f;
   scene.player->WeaponCirlceAnimation();
   EXPECT_EQ(scene.ShownRings(0), 5);
@@ -201,7 +198,7 @@ class Icons : public ::testing::TestWithParam<IconCase> {};
 TEST_P(Icons, TheNextWeaponIconStopsAtIconFour) {
   PlayerScene scene;
   scene.player->weaponLevel = GetParam().level;
-  scene.Start();
+  scene.ShowWeapon();
   EXPECT_EQ(scene.player->imageCurrentWeapon->sprite, GetParam().current);
   EXPECT_EQ(scene.player->imageTargetWeapon->sprite, GetParam().next);
 }
@@ -215,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Icons,
 TEST(AddXp, StoreCensoredAddsNothingAndShowsNoModel) {
   PlayerScene scene;
   scene.world.Remote().Set("StoreCensor", "true");
-  scene.StartRun();
+  scene.ShowWeapon();
   scene.player->currentXP = 8.0f;
   scene.player->AddXp(25.0f);
   scene.player->TurnOnWeapon();
@@ -230,7 +227,7 @@ TEST(AddXp, TheLastWeaponStaysWithAFullBar) {
   PlayerScene scene;
   scene.player->weaponLevel = 3;
   scene.player->playerLevel = 3;
-  scene.StartRun();
+  scene.ShowWeapon();
   scene.player->AddXp(200.0f);
   scene.world.StepSeconds(kSwapSeconds);
   EXPECT_EQ(scene.player->weaponLevel, 4);
@@ -257,7 +254,7 @@ class UnreachableThreshold : public ::testing::TestWithParam<ThresholdCase> {};
 TEST_P(UnreachableThreshold, NoLevelUpAFullBarAndOneWarning) {
   PlayerScene scene;
   scene.data->weaponTargetXP = GetParam().table;
-  scene.StartRun();
+  scene.ShowWeapon();
   for (int i = 0; i < 3; ++i) {
     scene.player->AddXp(5.0f);
     scene.world.StepSeconds(kBarSeconds);
@@ -279,7 +276,7 @@ TEST(WeaponProgression, ShortTablesAndStacksAreSkippedWithAWarning) {
   scene.data->weaponsIcon = {"icon 0"};
   scene.player->weapon_0_CircleStack.resize(2);
   scene.player->power = 5.0f;
-  scene.Start();
+  scene.ShowWeapon();
   EXPECT_EQ(scene.player->imageCurrentWeapon->sprite, "icon 0");
   EXPECT_EQ(scene.player->imageTargetWeapon->sprite, "");
   EXPECT_EQ(scene.ShownRings(0), 2);

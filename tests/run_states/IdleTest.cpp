@@ -3,13 +3,13 @@
 #include <string>
 
 #include "main/PreferenceKeys.h"
-#include "tests/player/PlayerFixture.h"
+#include "tests/run_states/RunFixture.h"
 
 namespace Korvane::PlayerController {
 namespace {
 
 using Main::GameStates;
-using testing::PlayerScene;
+using testing::RunScene;
 
 struct PhaseCase {
   std::string name;
@@ -20,7 +20,7 @@ struct PhaseCase {
 class IdlePhase : public ::testing::TestWithParam<PhaseCase> {};
 
 TEST_P(IdlePhase, AnyPhaseButPreGameStartsTheRun) {
-  PlayerScene scene;
+  RunScene scene;
   scene.Start();
   scene.data->gameState = GetParam().phase;
   scene.world.Step();
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, IdlePhase,
                          [](const auto& info) { return info.param.name; });
 
 TEST(Idle, StartShowsTheWeaponItsIconsAndTheBestRowAndLoadsTheUpgrades) {
-  PlayerScene scene;
+  RunScene scene;
   scene.world.Preferences().SetInt(Main::PreferenceKeys::kHighScore, 4);
   scene.world.Preferences().SetFloat("FIRE RATE", 0.35f);
   scene.world.Preferences().SetFloat("FIRE RANGE", 2.0f);
@@ -67,7 +67,7 @@ TEST(Idle, StartShowsTheWeaponItsIconsAndTheBestRowAndLoadsTheUpgrades) {
 }
 
 TEST(Idle, StoreCensoredShowsTheCharacterNoWeaponAndKeepsTheSceneBestRow) {
-  PlayerScene scene;
+  RunScene scene;
   scene.world.Remote().Set("StoreCensor", "true");
   scene.world.Preferences().SetInt(Main::PreferenceKeys::kHighScore, 4);
   scene.world.Preferences().SetFloat("FIRE RATE", 0.35f);

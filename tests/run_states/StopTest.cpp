@@ -5,16 +5,16 @@
 #include "main/PreferenceKeys.h"
 #include "player/FloatingMoneyText.h"
 #include "run_states/Stop.h"
-#include "tests/player/PlayerFixture.h"
+#include "tests/run_states/RunFixture.h"
 
 namespace Korvane::PlayerController {
 namespace {
 
 using platform::SceneObject;
-using testing::PlayerScene;
+using testing::RunScene;
 
 TEST(Stop, EndsTheRunInOneStep) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   scene.data->Money(75);
   SceneObject& tweened = scene.world.CreateObject("Tweened");
@@ -24,7 +24,7 @@ TEST(Stop, EndsTheRunInOneStep) {
   const float frozenAt = tweened.transform.LocalPosition().x;
 
   scene.player->ChangeState(std::make_shared<Stop>(*scene.player));
-  EXPECT_EQ(scene.Played(PlayerScene::kStop), 1);
+  EXPECT_EQ(scene.Played(RunScene::kStop), 1);
   EXPECT_EQ(tweens.ActiveCount(), 0u);
   EXPECT_EQ(scene.world.Preferences().GetInt(Main::PreferenceKeys::kMoney, 0), 75);
   EXPECT_FALSE(scene.panelGame->IsActiveSelf());
@@ -43,7 +43,7 @@ TEST(Stop, EndsTheRunInOneStep) {
 }
 
 TEST(Stop, StoreCensoredTheCharacterFalls) {
-  PlayerScene scene;
+  RunScene scene;
   scene.world.Remote().Set("StoreCensor", "true");
   scene.StartRun();
   scene.player->ChangeState(std::make_shared<Stop>(*scene.player));
@@ -52,7 +52,7 @@ TEST(Stop, StoreCensoredTheCharacterFalls) {
 }
 
 TEST(Stop, AWeaponSwapUnderWayStaysFrozenAndSilent) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   scene.player->AddXp(10.0f);
   scene.world.StepSeconds(0.2f);
@@ -65,7 +65,7 @@ TEST(Stop, AWeaponSwapUnderWayStaysFrozenAndSilent) {
 }
 
 TEST(Stop, AFloatingMoneyTextFreezesButStillGoesOnTime) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   platform::SceneObject* text = FloatingMoneyText::Show(*scene.player, 5.0f, MoneyTextSide::Right);
   ASSERT_NE(text, nullptr);

@@ -10,14 +10,14 @@
 #include "level_objects/WideTunnel.h"
 #include "player/SteeringDrag.h"
 #include "run_states/CircularMovement.h"
-#include "tests/player/PlayerFixture.h"
+#include "tests/run_states/RunFixture.h"
 
 namespace Korvane::PlayerController {
 namespace {
 
 using platform::SceneObject;
 using platform::Vec3;
-using testing::PlayerScene;
+using testing::RunScene;
 
 constexpr float kPivotHeight = 3.0f;
 constexpr float kSensivity = 20.0f;
@@ -29,7 +29,7 @@ float Signed(float degrees) {
 
 // The runner running, a level parent holding a wide tunnel 1 ahead (its pivot 3 up, its
 // trigger, its hidden finish gate) and a floor of tunnel wall under it all.
-struct CircleScene : PlayerScene {
+struct CircleScene : RunScene {
   SceneObject* level = nullptr;
   SceneObject* tunnelObject = nullptr;
   WideTunnel* tunnel = nullptr;
@@ -38,7 +38,7 @@ struct CircleScene : PlayerScene {
   platform::TemplateRef tunnelShot;
   platform::TemplateRef circleShot;
 
-  explicit CircleScene(float frameTime = 1.0f / 60.0f) : PlayerScene(frameTime) {
+  explicit CircleScene(float frameTime = 1.0f / 60.0f) : RunScene(frameTime) {
     tunnelShot = Shot("TunnelShot");
     circleShot = Shot("CircleShot");
     {
@@ -117,11 +117,11 @@ TEST(CircularMovement, EntryHangsTheRunnerOnThePivotWithTheTunnelShot) {
   scene.player->power = 2.0f;
   scene.player->wideTunnelXp = 4.0f;
   scene.Runner().transform.SetLocalPosition({1.5f, 0.0f, 0.0f});
-  const int rigid = scene.Played(PlayerScene::kRigid);
+  const int rigid = scene.Played(RunScene::kRigid);
   scene.Enter();
   PlayerControllerSM& player = *scene.player;
   EXPECT_EQ(player.StateName(), "CircularMovement");
-  EXPECT_EQ(scene.Played(PlayerScene::kRigid), rigid + 1);
+  EXPECT_EQ(scene.Played(RunScene::kRigid), rigid + 1);
   EXPECT_FLOAT_EQ(player.wideTunnelXp, 0.0f);
   EXPECT_EQ(player.wildTunnel.Get(), scene.tunnel);
   EXPECT_EQ(scene.weapon->projectile, scene.tunnelShot);
@@ -308,17 +308,17 @@ TEST(CircularMovement, LeavingAddsTheTunnelLevelToThePowerAndPopsTheRings) {
   scene.Enter();
   scene.tunnel->tunnelLevel = 2;
   scene.world.StepSeconds(2.1f);
-  const int rigid = scene.Played(PlayerScene::kRigid);
+  const int rigid = scene.Played(RunScene::kRigid);
   scene.Leave(*scene.tunnelObject);
   PlayerControllerSM& player = *scene.player;
   EXPECT_FLOAT_EQ(player.power, 5.0f);
   EXPECT_EQ(player.weaponPower->text, "6");
   EXPECT_EQ(scene.ShownRings(0), 6);
   // Rigid for the exit, and again as Move starts.
-  EXPECT_EQ(scene.Played(PlayerScene::kRigid), rigid + 2);
+  EXPECT_EQ(scene.Played(RunScene::kRigid), rigid + 2);
   EXPECT_EQ(player.wildTunnel.Get(), nullptr);
   EXPECT_FALSE(scene.gate->IsActiveSelf());
-  std::vector<float> reach(PlayerScene::kRings, 0.0f);
+  std::vector<float> reach(RunScene::kRings, 0.0f);
   for (int frame = 0; frame < 90; ++frame) {
     scene.world.Step();
     for (std::size_t i = 0; i < reach.size(); ++i) {

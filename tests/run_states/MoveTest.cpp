@@ -12,7 +12,7 @@
 #include "level_objects/SpeedModifier.h"
 #include "main/PreferenceKeys.h"
 #include "run_states/Move.h"
-#include "tests/player/PlayerFixture.h"
+#include "tests/run_states/RunFixture.h"
 
 namespace Korvane::PlayerController {
 namespace {
@@ -20,10 +20,10 @@ namespace {
 using platform::LogLevel;
 using platform::SceneObject;
 using platform::Vec3;
-using testing::PlayerScene;
+using testing::RunScene;
 
 TEST(Move, StartPlaysRigidFiresSwitchesToTheRunCameraAndRestoresTheBounds) {
-  PlayerScene scene;
+  RunScene scene;
   scene.finishCamera->SetActive(true);
   scene.Start();
   scene.player->minSwipeClamp = 0.0f;
@@ -31,7 +31,7 @@ TEST(Move, StartPlaysRigidFiresSwitchesToTheRunCameraAndRestoresTheBounds) {
   scene.data->GameState(Main::GameStates::OnGame);
   scene.world.Step();
   EXPECT_EQ(scene.player->StateName(), "Move");
-  EXPECT_EQ(scene.Played(PlayerScene::kRigid), 1);
+  EXPECT_EQ(scene.Played(RunScene::kRigid), 1);
   EXPECT_TRUE(scene.weapon->playerIsCanFire);
   EXPECT_TRUE(scene.runCamera->IsActiveSelf());
   EXPECT_FALSE(scene.finishCamera->IsActiveSelf());
@@ -43,7 +43,7 @@ TEST(Move, StartPlaysRigidFiresSwitchesToTheRunCameraAndRestoresTheBounds) {
 
 TEST(Move, StoreCensoredRunRaisesTheRunTrigger) {
   for (const bool censored : {false, true}) {
-    PlayerScene scene;
+    RunScene scene;
     scene.world.Remote().Set("StoreCensor", censored ? "true" : "false");
     scene.StartRun();
     // The character (shown only when censored) takes the trigger in the same frame.
@@ -53,7 +53,7 @@ TEST(Move, StoreCensoredRunRaisesTheRunTrigger) {
 }
 
 TEST(Move, RunsAlongItsOwnForwardAxisAtMoveSpeed) {
-  PlayerScene scene;
+  RunScene scene;
   scene.Runner().transform.SetEuler({0.0f, 90.0f, 0.0f});
   scene.StartRun();
   scene.player->moveSpeed = 3.0f;
@@ -76,7 +76,7 @@ class Steering : public ::testing::TestWithParam<SteerCase> {};
 // the runner by d / 60 × `sensivity` (3 here), within the swipe bounds -2 .. 2.
 TEST_P(Steering, DragTimesASixtiethTimesSensivityWithinTheBounds) {
   const SteerCase& c = GetParam();
-  PlayerScene scene;
+  RunScene scene;
   scene.world.FindService<platform::UiSystem>()->SetScreenSize({1080.0f, 1920.0f});
   scene.StartRun();
   scene.player->moveSpeed = 0.0f;
@@ -109,7 +109,7 @@ class OneFingerDistance : public ::testing::TestWithParam<FingerDistanceCase> {}
 // per frame (a drag that does not wait for the frame rate), and back part of the way.
 TEST_P(OneFingerDistance, MovesTheRunnerTheSameAtAnyFrameRateAndScreenWidth) {
   const FingerDistanceCase& c = GetParam();
-  PlayerScene scene(1.0f / c.framesPerSecond);
+  RunScene scene(1.0f / c.framesPerSecond);
   const float height = c.screenWidth * 16.0f / 9.0f;
   scene.world.FindService<platform::UiSystem>()->SetScreenSize({c.screenWidth, height});
   scene.StartRun();
@@ -173,7 +173,7 @@ class ContactRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(ContactRules, OnlyTheFirstMatchingRuleActs) {
   const RuleCase& c = GetParam();
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   SceneObject& obstacle = scene.world.CreateObject("Obstacle");
   auto& hits = obstacle.AddComponent<ObstacleController>();
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Move, ABurstCapsuleNeitherStopsTheRunNorRecordsItsRow) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   SceneObject& row = scene.world.CreateObject("Row");
   row.AddComponent<FinishSlot>().slotId = 5;
@@ -221,7 +221,7 @@ TEST(Move, ABurstCapsuleNeitherStopsTheRunNorRecordsItsRow) {
 }
 
 TEST(Move, FinishTriggerSwitchesToTheFinishCameraAndHidesTheWeaponProgressButRunsOn) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   scene.Touch(scene.Piece("FinishLine", "Finish"));
   scene.world.Step();
@@ -234,7 +234,7 @@ TEST(Move, FinishTriggerSwitchesToTheFinishCameraAndHidesTheWeaponProgressButRun
 }
 
 TEST(Move, AnObstacleShakesAndKnocksBackAndFromTheSecondHitDropsThePart) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   scene.player->moveSpeed = 0.0f;
   scene.Runner().transform.SetPosition({0.0f, 0.0f, 10.0f});
@@ -258,7 +258,7 @@ TEST(Move, AnObstacleShakesAndKnocksBackAndFromTheSecondHitDropsThePart) {
 }
 
 TEST(Move, AnObstacleWithoutItsControllerStillKnocksBackAndOneWithoutParentDoesNothing) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   scene.player->moveSpeed = 0.0f;
   SceneObject& plain = scene.world.CreateObject("Plain");
@@ -282,7 +282,7 @@ class MoneyPickup : public ::testing::TestWithParam<PickupCase> {};
 
 TEST_P(MoneyPickup, AddsTheWholeAmountSavesAtOnceAndShowsTheRoundedOne) {
   const PickupCase& c = GetParam();
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   scene.data->Money(100);
   SceneObject& coin = scene.Piece("Coin", "Money");
@@ -294,7 +294,7 @@ TEST_P(MoneyPickup, AddsTheWholeAmountSavesAtOnceAndShowsTheRoundedOne) {
   EXPECT_EQ(scene.world.Preferences().GetInt(Main::PreferenceKeys::kMoney, 0), 100 + c.added);
   EXPECT_EQ(scene.ui->moneyText->text, std::to_string(100 + c.added));
   EXPECT_FALSE(coin.IsActiveSelf());
-  EXPECT_EQ(scene.Played(PlayerScene::kSoftVibration), 1);
+  EXPECT_EQ(scene.Played(RunScene::kSoftVibration), 1);
   auto* pool = scene.world.FindService<platform::ObjectPool>();
   EXPECT_EQ(pool->Counts(scene.blast).out, 1);
   SceneObject* burst = scene.world.FindObject("DollarBlast(Clone)");
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, MoneyPickup,
                          [](const auto& info) { return info.param.name; });
 
 TEST(Move, MoneyStaysAtTheIntLimitThroughPickups) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   scene.data->Money(INT_MAX - 5);
   for (const float worth : {10.0f, 3.0e9f}) {
@@ -325,19 +325,19 @@ TEST(Move, MoneyStaysAtTheIntLimitThroughPickups) {
 }
 
 TEST(Move, MoneyWithoutItsComponentStillBurstsHidesAndVibratesButPaysNothing) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   SceneObject& coin = scene.Piece("Coin", "Money");
   scene.Touch(coin);
   EXPECT_FALSE(coin.IsActiveSelf());
-  EXPECT_EQ(scene.Played(PlayerScene::kSoftVibration), 1);
+  EXPECT_EQ(scene.Played(RunScene::kSoftVibration), 1);
   EXPECT_EQ(scene.world.FindService<platform::ObjectPool>()->Counts(scene.blast).out, 1);
   EXPECT_EQ(scene.data->money, 0);
   EXPECT_EQ(scene.panelGame->transform.ChildCount(), 2u);
 }
 
 TEST(Move, MoneyTextsAlternateFromTheRightInEveryMove) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   const auto pickUp = [&scene] {
     SceneObject& coin = scene.Piece("Coin", "Money");
@@ -363,7 +363,7 @@ struct ZoneCase {
 class SpeedZone : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(SpeedZone, MultipliesOrDividesTheBaseSpeedAndLeavingRestoresIt) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   scene.player->moveSpeed = 3.0f;
   SceneObject& zone = scene.Piece("Zone");
@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(Multipliers, SpeedZone,
                          [](const auto& info) { return info.param.name; });
 
 TEST(Move, AZeroZoneWarnsOnceForEachZone) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   SceneObject& first = scene.Piece("Zone A");
   first.AddComponent<SpeedModifier>().Data.Multiplier = 0.0f;
@@ -398,7 +398,7 @@ TEST(Move, AZeroZoneWarnsOnceForEachZone) {
 }
 
 TEST(Move, RunningThroughAZoneEntersAndLeavesItByContact) {
-  PlayerScene scene;
+  RunScene scene;
   scene.StartRun();
   scene.player->moveSpeed = 3.0f;
   SceneObject& zone = scene.world.CreateObject("Zone");
@@ -424,10 +424,10 @@ class HighScore : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(HighScore, ABetterRowIsSavedAndTheMarkerMovesThereAfterTheStop) {
   const RowCase& c = GetParam();
-  PlayerScene scene;
+  RunScene scene;
   scene.world.Remote().Set("StoreCensor", c.censored ? "true" : "false");
   scene.world.Preferences().SetInt(Main::PreferenceKeys::kHighScore, 3);
-  const PlayerScene::Finish finish = scene.BuildFinish(c.row);
+  const RunScene::Finish finish = scene.BuildFinish(c.row);
   scene.StartRun();
   scene.player->moveSpeed = 0.0f;
   scene.Runner().transform.SetPosition({0.5f, 0.0f, 290.0f});
