@@ -65,6 +65,8 @@ TEST(CommandLineTest, ModesAndTheirFrameCounts) {
     ASSERT_TRUE(parsed.result.options.has_value()) << parsed.errors;
     EXPECT_EQ(parsed.result.options->run.mode, c.mode);
     EXPECT_EQ(parsed.result.options->run.FramesToRun(), c.frames);
+    // A recording names the run it was made in.
+    EXPECT_EQ(parsed.result.options->session.recordedIn, RunOptions::Name(c.mode));
   }
 }
 
