@@ -160,6 +160,12 @@ Hud BuildHud(World& world) {
   AddIconAndCaption(world, restartButton.Owner(), "replay", Color::White(), "RETRY",
                     kCornerTileSize);
 
+  // While the settings are open, a tap anywhere but on them closes them: this shade over every
+  // other control (and the start screen) takes it.
+  platform::Button& settingsShade =
+      AddButton(world, "SettingsShade", panelGame, Stretched(), "", kInvisible, "", 0.0f);
+  settingsShade.Owner().SetActive(false);
+
   // The settings: the frame-rate readout, and the card of switches that unfolds from under the
   // settings button while it is open.
   SceneObject& fpsPanel = AddImage(world, "FPSPanel", panelGame,
@@ -216,6 +222,7 @@ Hud BuildHud(World& world) {
   ui.fpsToggle = fpsToggle;
   return {.ui = ui,
           .settingsToggle = settingsToggle,
+          .settingsShade = settingsShade,
           .soundToggle = soundToggle,
           .vibrationToggle = vibrationToggle,
           .fpsToggle = fpsToggle,
@@ -239,7 +246,13 @@ void WireHud(const Hud& hud, Main::GameData& data, Main::LevelManager& levels) {
       fpsPanel->SetActive(on);
     }
   });
-  hud.settingsToggle.onChanged.Listen(ui, [&ui](bool open) { ui.ToggleSettings(open); });
+  SceneObject& shade = hud.settingsShade.Owner();
+  hud.settingsToggle.onChanged.Listen(ui, [&ui, &shade](bool open) {
+    ui.ToggleSettings(open);
+    shade.SetActive(open);
+  });
+  platform::Toggle& settings = hud.settingsToggle;
+  hud.settingsShade.onClick.Listen(settings, [&settings] { settings.SetIsOn(false); });
   hud.restartButton.onClick.Listen(ui, [&ui] { ui.ResetGame(); });
   hud.startButton.onClick.Listen(levels, [&levels] { levels.StartGame(); });
   SceneObject& startScreen = hud.startButton.Owner();

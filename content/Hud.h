@@ -17,6 +17,8 @@ namespace Korvane::Content {
 struct Hud {
   Main::UIManager& ui;
   platform::Toggle& settingsToggle;
+  // Over the screen while the settings are open: a tap on it closes them.
+  platform::Button& settingsShade;
   platform::Toggle& soundToggle;
   platform::Toggle& vibrationToggle;
   platform::Toggle& fpsToggle;
@@ -37,7 +39,8 @@ struct Hud {
 Hud BuildHud(platform::World& world);
 
 // The scene's wiring: the settings toggles to the GameData setters (the frame-rate toggle
-// shows or hides its panel too), the settings button to ToggleSettings, the start screen to
+// shows or hides its panel too), the settings button to ToggleSettings and the shade (a tap
+// outside the open settings closes them, and reaches nothing under it), the start screen to
 // StartGame (it goes away when the level starts), restart to ResetGame.
 void WireHud(const Hud& hud, Main::GameData& data, Main::LevelManager& levels);
 

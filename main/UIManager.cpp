@@ -7,6 +7,7 @@
 #include "foundation/CORE.h"
 #include "main/BuildIndex.h"
 #include "main/GameData.h"
+#include "main/GamePause.h"
 #include "main/Registered.h"
 #include "platform/core/World.h"
 #include "platform/tween/TweenEngine.h"
@@ -68,6 +69,8 @@ void UIManager::OnStart() {
 }
 
 void UIManager::ToggleSettings(bool toggle) {
+  // The game stands still while the panel is open; the panel's own moves run on unscaled time.
+  GamePause::Of(GetWorld()).Set(PauseReason::Settings, toggle);
   auto& tweens = platform::TweenEngine::Of(GetWorld());
   // Running moves are not stopped: the latest move, updated after them, wins.
   for (const SettingsPlace& place : kSettingsPlaces) {
@@ -81,8 +84,14 @@ void UIManager::ToggleSettings(bool toggle) {
         [rect](platform::Vec2 position) { rect->SetAnchoredPosition(position); }, target,
         {.duration = kSettingsSeconds,
          .ease = toggle ? platform::Ease::OutBack : platform::Ease::InBack,
+         .unscaledTime = true,
          .owner = this});
   }
+}
+
+void UIManager::OnDestroy() {
+  // A panel left open as its scene goes (a restart) holds the next scene's game still no more.
+  GamePause::Of(GetWorld()).Resume(PauseReason::Settings);
 }
 
 void UIManager::ResetGame() {

@@ -31,9 +31,13 @@ class UIManager : public platform::Component {
   // Shows the stored settings on the toggles (without running their wiring) and the money.
   void OnStart() override;
 
+  // Lets go of the settings pause, if the panel held it.
+  void OnDestroy() override;
+
   // Fans the settings out (true, overshooting into place) or folds them in (false, pulling
   // back first). Tweens already moving these elements are not stopped; whichever order they
-  // end in within a frame, the elements settle where the latest call sends them.
+  // end in within a frame, the elements settle where the latest call sends them. While open the
+  // game is paused (GamePause, reason Settings); the moves run on unscaled time.
   void ToggleSettings(bool toggle);
   // Loads the game scene again, which restarts the level from the saved data.
   void ResetGame();

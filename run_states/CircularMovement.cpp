@@ -20,8 +20,8 @@
 #include "platform/ui/NumberFormat.h"
 #include "player/PlayerControllerSM.h"
 #include "player/ScenePart.h"
-#include "run_states/Move.h"
 #include "player/SteeringDrag.h"
+#include "run_states/Move.h"
 
 namespace Korvane::PlayerController {
 
@@ -247,6 +247,9 @@ void CircularMovement::HandleFingerTap(const platform::Finger& finger) {
   SceneObject* pivot = targetParentPivotTR.Get();
   if (pivot == nullptr) {
     return;
+  }
+  if (!(player.GetWorld().Time().frameTime > 0.0f)) {
+    return;  // paused
   }
   const Vec3 euler = pivot->transform.LocalEuler();
   const float current = euler.z > kWrapAbove ? euler.z - 360.0f : euler.z;

@@ -112,6 +112,10 @@ void Move::HandleFingerTap(const platform::Finger& finger) {
   PlayerControllerSM& player = playerControllerSM;
   platform::Transform& transform = player.Owner().transform;
   const platform::Vec3 local = transform.LocalPosition();
+  // A frame of no game time is a paused game: the runner stands still under the finger too.
+  if (!(player.GetWorld().Time().frameTime > 0.0f)) {
+    return;
+  }
   const float drag = SteeringPixels(player.GetWorld(), finger.screenDelta.x);
   float x = local.x + drag * (kSteeringFrameTime * player.sensivity);
   if (std::isnan(x)) {

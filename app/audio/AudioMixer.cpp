@@ -77,9 +77,7 @@ void AudioMixer::Mix(std::span<float> out) {
     }
     voice.position += count;
   }
-  for (float& sample : out) {
-    sample = std::clamp(sample, -1.0f, 1.0f);
-  }
+  limiter_.Process(out);
 }
 
 }  // namespace app

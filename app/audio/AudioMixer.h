@@ -4,6 +4,9 @@
 #include <mutex>
 #include <span>
 
+#include "app/audio/PeakLimiter.h"
+#include "app/audio/SoundBank.h"
+
 namespace app {
 
 // Mixes the sounds that are playing into the output device's buffer. The device pulls from
@@ -25,7 +28,8 @@ class AudioMixer {
   float MasterVolume() const;
   std::size_t PlayingCount() const;
 
-  // Fills `out` (mono) with the sum of the playing voices at the master volume, clipped.
+  // Fills `out` (mono) with the sum of the playing voices at the master volume, through a
+  // limiter, so no sample reaches full scale however many voices play.
   void Mix(std::span<float> out);
 
  private:
@@ -40,6 +44,7 @@ class AudioMixer {
   mutable std::mutex mutex_;
   std::array<Voice, kVoices> voices_{};
   float masterVolume_ = 1.0f;
+  PeakLimiter limiter_{SoundBank::kSampleRate};
 };
 
 }  // namespace app

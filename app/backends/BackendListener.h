@@ -24,6 +24,8 @@ class BackendListener {
   virtual void TouchMoved(std::int64_t finger, platform::Vec2 position) = 0;
   virtual void TouchEnded(std::int64_t finger, platform::Vec2 position) = 0;
   virtual void KeyPressed(ProgramKey key) = 0;
+  // The window lost its focus or was hidden (true), or has it back (false).
+  virtual void AwayChanged(bool away) = 0;
 };
 
 }  // namespace app

@@ -65,4 +65,10 @@ void InputRouter::KeyPressed(ProgramKey key) {
   onKey_(key);
 }
 
+void InputRouter::AwayChanged(bool away) {
+  if (onAway_) {
+    onAway_(away);
+  }
+}
+
 }  // namespace app

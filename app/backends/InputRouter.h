@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/backends/BackendListener.h"
 #include "app/backends/ScreenSpace.h"
@@ -21,6 +22,8 @@ class InputRouter final : public BackendListener {
 
   // The console, once there is one; null for none.
   void SetOverlay(DebugOverlay* overlay) { overlay_ = overlay; }
+  // Where the window's focus goes (true: away); nowhere by default.
+  void SetAwayHandler(std::function<void(bool)> onAway) { onAway_ = std::move(onAway); }
 
   void PointerMoved(platform::Vec2 position) override;
   void PointerButton(int button, bool down, platform::Vec2 position) override;
@@ -29,11 +32,13 @@ class InputRouter final : public BackendListener {
   void TouchMoved(std::int64_t finger, platform::Vec2 position) override;
   void TouchEnded(std::int64_t finger, platform::Vec2 position) override;
   void KeyPressed(ProgramKey key) override;
+  void AwayChanged(bool away) override;
 
  private:
   std::shared_ptr<platform::ScriptedInputBackend> input_;
   const ScreenSpace& screen_;
   std::function<void(ProgramKey)> onKey_;
+  std::function<void(bool)> onAway_;
   DebugOverlay* overlay_ = nullptr;
   // Buttons whose press the game saw, so it sees their release too.
   std::array<bool, 3> gameHolds_{};

@@ -177,6 +177,20 @@ void SdlBackend::Deliver(const SDL_Event& event, BackendListener& listener) {
         }
       }
       break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          listener.AwayChanged(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          listener.AwayChanged(false);
+          break;
+        default:
+          break;
+      }
+      break;
     case SDL_CONTROLLERDEVICEADDED:
       AddController(event.cdevice.which);
       break;

@@ -89,11 +89,12 @@ ProgramCommand::Parsed ProgramCommand::Parse(std::string_view text) {
   }
   const std::string_view name = words.front();
   const std::size_t arguments = words.size() - 1;
-  if ((name == "restart" || name == "reload" || name == "settings") && arguments == 0) {
-    return {.command = ProgramCommand(name == "restart"  ? Kind::Restart
-                                      : name == "reload" ? Kind::Reload
-                                                         : Kind::Settings),
-            .problem = {}};
+  if (arguments == 0) {
+    for (const Kind kind : {Kind::Restart, Kind::Reload, Kind::Settings, Kind::Away, Kind::Back}) {
+      if (name == ProgramCommand(kind).Text()) {
+        return {.command = ProgramCommand(kind), .problem = {}};
+      }
+    }
   }
   if (name == "level" && arguments == 1) {
     return ParseLevel(words[1]);
@@ -115,6 +116,10 @@ std::string ProgramCommand::Text() const {
       return "reload";
     case Kind::Settings:
       return "settings";
+    case Kind::Away:
+      return "away";
+    case Kind::Back:
+      return "back";
     case Kind::Level:
       return fmt::format("level {}", level_);
     case Kind::TimeScale:

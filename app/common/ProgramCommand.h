@@ -18,16 +18,20 @@ class ProgramCommand {
     TimeScale,  // the speed of game time (and of the physics step with it)
     Settings,   // the HUD's settings switch, as a click
     Weapon,     // the weapon XP that takes the runner's weapon up to a tier, to look at its gun
+    Away,       // the player went away (the window lost its focus): the game pauses
+    Back,       // the player is back: the pause for being away ends
   };
   struct Parsed;
 
   static constexpr std::string_view kList =
-      "level N, reload, restart, timescale X, settings, weapon T";
+      "level N, reload, restart, timescale X, settings, weapon T, away, back";
   static constexpr float kMostTimeScale = 100.0f;
 
   static ProgramCommand Restart() { return ProgramCommand(Kind::Restart); }
   static ProgramCommand Reload() { return ProgramCommand(Kind::Reload); }
   static ProgramCommand Settings() { return ProgramCommand(Kind::Settings); }
+  static ProgramCommand Away() { return ProgramCommand(Kind::Away); }
+  static ProgramCommand Back() { return ProgramCommand(Kind::Back); }
   // `level` counts from 1, as the HUD shows it.
   static ProgramCommand Level(int level);
   static ProgramCommand TimeScale(float scale);

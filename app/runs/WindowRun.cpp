@@ -54,6 +54,7 @@ int WindowRun::Run(std::ostream& err) {
   InputRouter router(session.Input(), session.Screen(),
                      [&](ProgramKey key) { HandleKey(key, session, *overlay, draw); });
   router.SetOverlay(overlay.get());
+  router.SetAwayHandler([&session](bool away) { session.SetAway(away); });
   overlay->SetCommandSink([&session](const ProgramCommand& command) { session.Command(command); });
   // A level file changed under a recording would make its replay play other data.
   if (session.IsRecording() || session.IsReplaying()) {

@@ -19,6 +19,7 @@
 #include "content/Game.h"
 #include "content/Hud.h"
 #include "content/WeaponTier.h"
+#include "main/GamePause.h"
 #include "main/PreferenceKeys.h"
 #include "platform/data/JsonReader.h"
 #include "platform/render/CameraDirector.h"
@@ -189,6 +190,13 @@ void GameSession::ApplyWindow(PixelSize points) {
   }
 }
 
+void GameSession::SetAway(bool away) {
+  // A replay plays the pauses it recorded, and no others.
+  if (player_ == nullptr) {
+    Command(away ? ProgramCommand::Away() : ProgramCommand::Back());
+  }
+}
+
 void GameSession::Command(const ProgramCommand& command) {
   if (player_ != nullptr) {
     Refuse(command, "a replay is playing, and only its own commands reach the game");
@@ -271,6 +279,11 @@ void GameSession::Apply(const ProgramCommand& command) {
       break;
     case ProgramCommand::Kind::Weapon:
       Korvane::Content::GiveXpUpToWeaponTier(command.WeaponTier());
+      break;
+    case ProgramCommand::Kind::Away:
+    case ProgramCommand::Kind::Back:
+      Korvane::Main::GamePause::Of(world_).Set(Korvane::Main::PauseReason::Away,
+                                               command.Which() == ProgramCommand::Kind::Away);
       break;
   }
 }

@@ -65,6 +65,10 @@ class GameSession {
   // replay plays the recording's commands are the only ones; a reload of a level file is refused
   // while recording too, as the replay checks the files only at its start.
   void Command(const ProgramCommand& command);
+  // The one pause of the program's own: a back end calls it when the player goes away (the
+  // window loses its focus, is hidden or minimised; a browser tab is hidden) and comes back.
+  // The game pauses from the next frame on, as a command, so a recording keeps the pause.
+  void SetAway(bool away);
   // One frame of `unscaledFrameTime` real seconds, or while a replay plays the recorded frame's
   // own time; false, with nothing run, once the replay has no frame left.
   bool RunFrame(float unscaledFrameTime);

@@ -16,6 +16,10 @@ class UiControl : public Component {
   virtual void Click() = 0;
   // Whether a click would do something now: interactable and running.
   bool TakesClicks() const { return interactable && IsRunning(); }
+
+  // Tells the UI system where it stood, so a press landing there as it goes (hidden, switched
+  // off, destroyed) works nothing under it.
+  void OnDisable() override;
 };
 
 }  // namespace platform

@@ -74,6 +74,10 @@ void UiSystem::DeliverInput(World& world) {
   if (input == nullptr) {
     return;
   }
+  unloading_ = false;
+  // What went before the last frame has been off the screen for a whole frame.
+  const std::uint64_t frame = world.Time().frameCount;
+  std::erase_if(gone_, [frame](const GoneControl& gone) { return gone.frame + 1 < frame; });
   // Down before up: a tap that touches and lifts within one frame is a whole click.
   for (const Finger& finger : input->Fingers()) {
     if (finger.wentDown) {
@@ -87,6 +91,45 @@ void UiSystem::DeliverInput(World& world) {
 
 void UiSystem::OnSceneUnloading(World& /*world*/) {
   presses_.clear();
+  gone_.clear();
+  unloading_ = true;
+}
+
+void UiSystem::ControlGone(UiControl& control) {
+  if (unloading_) {
+    return;
+  }
+  // Where the last frame showed it; a control it did not show leaves nothing.
+  const auto seen = std::find_if(seen_.begin(), seen_.end(), [&control](const SeenControl& s) {
+    return s.control == &control;
+  });
+  if (seen != seen_.end()) {
+    gone_.push_back({.control = control, .box = seen->box, .frame = world_.Time().frameCount});
+  }
+}
+
+void UiSystem::AfterLateFrame(World& /*world*/, const Clock& /*clock*/) {
+  seen_.clear();
+  for (UiCanvas* canvas : canvases_) {
+    if (canvas->Space() != CanvasSpace::Screen) {
+      continue;
+    }
+    auto look = [this](UiCanvas&, UiElement& element) {
+      const UiControl* control = element.Owner().FindComponent<UiControl>();
+      const ScreenRect* rect = element.Rect();
+      if (control == nullptr || !control->IsRunning() || rect == nullptr) {
+        return;
+      }
+      const auto corners = rect->WorldCorners();
+      UiRect box{Vec2(corners[0]), Vec2(corners[0])};
+      for (const Vec3& corner : corners) {
+        box.min = glm::min(box.min, Vec2(corner));
+        box.max = glm::max(box.max, Vec2(corner));
+      }
+      seen_.push_back({control, box});
+    };
+    VisitCanvas(*canvas, look);
+  }
 }
 
 void UiSystem::AddCanvas(UiCanvas& canvas) {
@@ -103,7 +146,13 @@ void UiSystem::RemoveCanvas(UiCanvas& canvas) {
 }
 
 void UiSystem::BeginPress(int finger, Vec2 point) {
-  if (UiControl* control = ControlAt(point)) {
+  UiControl* control = ControlAt(point);
+  for (const GoneControl& gone : gone_) {
+    if (gone.box.Contains(point) && gone.control.Get() != control) {
+      return;  // the player aimed at the control that just went
+    }
+  }
+  if (control != nullptr) {
     presses_.push_back({finger, Ref<UiControl>(*control)});
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/UiControl.h"
 #include "platform/ui/UiElement.h"
 #include "platform/ui/UiHit.h"
+#include "platform/ui/UiRect.h"
 
 namespace platform {
 
@@ -41,6 +43,13 @@ class UiSystem : public WorldSystem {
   // The control a press at this point works: on the topmost element's object or above it.
   UiControl* ControlAt(Vec2 screenPoint) const;
 
+  // A control that stops running (hidden, switched off, destroyed) leaves the screen rectangle
+  // the last frame showed it in behind, for the rest of that frame and the next frame's input:
+  // a press that lands there on anything but that control (what lay under it: the start
+  // screen, the track) works nothing, as the player aimed at a button that was on the screen.
+  // Its own OnDisable calls this.
+  void ControlGone(UiControl& control);
+
   // visit(UiCanvas&, UiElement&) for every running element, in drawing order. The visit must
   // not add, remove, enable or disable objects or canvases.
   template <class Visit>
@@ -52,6 +61,8 @@ class UiSystem : public WorldSystem {
   Event controlClicked;
 
   void DeliverInput(World& world) override;
+  // Notes where each control is on the screen, for ControlGone.
+  void AfterLateFrame(World& world, const Clock& clock) override;
   void OnSceneUnloading(World& world) override;
 
  private:
@@ -60,6 +71,18 @@ class UiSystem : public WorldSystem {
   struct Press {
     int finger;
     Ref<UiControl> control;
+  };
+  // A control on the screen at the end of the last frame, where the player saw it. Only
+  // compared, never followed: it may be gone.
+  struct SeenControl {
+    const UiControl* control;
+    UiRect box;
+  };
+  // Where a control that went stood, and in which frame it went.
+  struct GoneControl {
+    Ref<UiControl> control;
+    UiRect box;
+    std::uint64_t frame;
   };
 
   // Kept in drawing order as canvases come, go and change their sort order.
@@ -75,6 +98,10 @@ class UiSystem : public WorldSystem {
   std::vector<UiCanvas*> canvases_;  // running canvases, in drawing order
   mutable std::vector<UiHit> scratchHits_;
   std::vector<Press> presses_;
+  std::vector<SeenControl> seen_;
+  std::vector<GoneControl> gone_;
+  // From a scene's unloading to the next input: its controls going leave nothing behind.
+  bool unloading_ = false;
 };
 
 template <class Visit>

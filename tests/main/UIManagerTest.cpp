@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "main/FPSDisplay.h"
+#include "main/GamePause.h"
 #include "main/PreferenceKeys.h"
 #include "main/TabController.h"
 #include "main/UIManager.h"
+#include "platform/core/Routine.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/Toggle.h"
@@ -101,6 +103,45 @@ TEST(UIManager, TheSettingsFanOutAndFoldInAndAnImmediateCloseEndsClosed) {
   hud.ui->ToggleSettings(false);
   hud.world.StepSeconds(0.5f);
   EXPECT_EQ(hud.Positions(), kClosed);
+}
+
+// With the settings open the game stands still: a tween on game time and a routine waiting in
+// game time do not move, while the panel's own moves (on unscaled time) still finish. Closing
+// gives the clock back the speed it had; a scene that goes with the panel open lets go too.
+TEST(UIManager, OpenSettingsPauseTheGameAndClosingThemGivesTheClockBack) {
+  Hud hud;
+  hud.world.Step();
+  hud.world.Time().timeScale = 0.5f;
+  hud.world.Time().fixedStep = 0.01f;
+  SceneObject& mover = hud.world.CreateObject("Mover");
+  platform::TweenEngine::Of(hud.world).MoveLocalAxis(mover, platform::Axis::X, 10.0f,
+                                                     {.duration = 2.0f});
+  int waited = 0;
+  hud.ui->StartRoutine([](int& count) -> platform::Routine {
+    co_await platform::WaitSeconds{0.5f};
+    ++count;
+  }(waited));
+  hud.world.Step();
+  const float x = mover.transform.LocalPosition().x;
+
+  hud.ui->ToggleSettings(true);
+  EXPECT_TRUE(GamePause::Of(hud.world).IsPausedFor(PauseReason::Settings));
+  hud.world.StepSeconds(1.0f);
+  EXPECT_EQ(hud.Positions(), kOpen);
+  EXPECT_EQ(mover.transform.LocalPosition().x, x);
+  EXPECT_EQ(waited, 0);
+
+  hud.ui->ToggleSettings(false);
+  EXPECT_FLOAT_EQ(hud.world.Time().timeScale, 0.5f);
+  EXPECT_FLOAT_EQ(hud.world.Time().fixedStep, 0.01f);
+  hud.world.StepSeconds(1.1f);
+  EXPECT_GT(mover.transform.LocalPosition().x, x);
+  EXPECT_EQ(waited, 1);
+
+  hud.ui->ToggleSettings(true);
+  hud.world.DestroyNow(hud.ui->Owner());
+  EXPECT_FALSE(GamePause::Of(hud.world).IsPaused());
+  EXPECT_FLOAT_EQ(hud.world.Time().timeScale, 0.5f);
 }
 
 TEST(UIManager, APunchDuringAPunchRestartsItFromTheRestingScale) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/audio/AudioMixer.h"
+#include "app/audio/PeakLimiter.h"
 #include "app/audio/SoundBank.h"
 #include "app/session/GameSession.h"
 #include "platform/feedback/FeedbackPlayer.h"
@@ -73,7 +74,7 @@ TEST(AudioMixerTest, MixesAtTheVolumesAndLetsSoundsEnd) {
   EXPECT_EQ(mixer.PlayingCount(), 0u);
 }
 
-TEST(AudioMixerTest, ClampsVolumesAndOutput) {
+TEST(AudioMixerTest, ClampsVolumesAndLimitsTheOutputBelowFullScale) {
   const std::vector<float> loud(4, 1.0f);
   AudioMixer mixer;
   mixer.SetMasterVolume(std::numeric_limits<float>::quiet_NaN());
@@ -85,7 +86,52 @@ TEST(AudioMixerTest, ClampsVolumesAndOutput) {
   mixer.Play(loud, std::numeric_limits<float>::quiet_NaN());
   std::vector<float> out(4);
   mixer.Mix(out);
-  EXPECT_EQ(out[0], 1.0f);
+  // Two full-scale voices (the third is silent) come out at the limiter's ceiling.
+  EXPECT_FLOAT_EQ(out[0], PeakLimiter::kCeiling);
+}
+
+struct LimiterCase {
+  const char* name;
+  std::vector<float> in;
+  std::vector<float> out;  // what comes out of a fresh limiter
+};
+
+class PeakLimiterTest : public ::testing::TestWithParam<LimiterCase> {};
+
+TEST_P(PeakLimiterTest, PassesQuietSoundAndHoldsLoudSoundAtTheCeiling) {
+  PeakLimiter limiter(SoundBank::kSampleRate);
+  std::vector<float> samples = GetParam().in;
+  limiter.Process(samples);
+  ASSERT_EQ(samples.size(), GetParam().out.size());
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    EXPECT_NEAR(samples[i], GetParam().out[i], 1e-4f) << "sample " << i;
+  }
+}
+
+constexpr float kTop = PeakLimiter::kCeiling;
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, PeakLimiterTest,
+    ::testing::Values(
+        LimiterCase{"QuietPassesUntouched", {0.1f, -0.5f, 0.89f}, {0.1f, -0.5f, 0.89f}},
+        LimiterCase{"APeakMeetsTheCeiling", {2.0f}, {kTop}},
+        LimiterCase{"TwentyFourFullVoices", {-24.0f, 24.0f}, {-kTop, kTop}},
+        // Right after a peak of 2 the gain is still about half: quiet sound stays down.
+        LimiterCase{"TheGainComesBackSlowly", {2.0f, 0.5f}, {kTop, 0.5f * 0.4451f}},
+        LimiterCase{
+            "NotANumberIsSilence",
+            {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()},
+            {0.0f, kTop}}),
+    [](const ::testing::TestParamInfo<LimiterCase>& info) { return info.param.name; });
+
+TEST(PeakLimiterTest, TheGainIsBackToOneWithinHalfASecond) {
+  PeakLimiter limiter(SoundBank::kSampleRate);
+  std::vector<float> samples(SoundBank::kSampleRate / 2, 0.1f);
+  samples[0] = 8.0f;
+  limiter.Process(samples);
+  EXPECT_LT(limiter.Gain(), 1.0f);
+  EXPECT_GT(limiter.Gain(), 0.99f);
+  EXPECT_NEAR(samples.back(), 0.1f, 1e-3f);
 }
 
 TEST(AudioMixerTest, AFullMixerGivesUpTheVoiceNearestItsEnd) {

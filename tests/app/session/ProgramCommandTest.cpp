@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"Reload", "reload", "reload", ""},
                       Reading{"Restart", "restart", "restart", ""},
                       Reading{"Settings", "settings", "settings", ""},
+                      Reading{"Away", "away", "away", ""}, Reading{"Back", " back ", "back", ""},
+                      Reading{"AwayTakesNoArgument", "away 2", "", "is no command"},
                       Reading{"TimeScale", "timescale 0.1", "timescale 0.1", ""},
                       Reading{"TimeScaleStopped", "timescale 0", "timescale 0", ""},
                       Reading{"Weapon", "weapon 4", "weapon 4", ""},
@@ -122,8 +124,39 @@ INSTANTIATE_TEST_SUITE_P(
                  // Tiers 1 and 2 cost 3 and 5 XP; the bar takes it in before the swap.
                  EXPECT_FLOAT_EQ(Korvane::PlayerController::PlayerControllerSM::instance->currentXP,
                                  8.0f);
+               }},
+        Effect{"AwayPausesTheGame", ProgramCommand::Away(),
+               [](GameSession& session, const platform::Ref<Korvane::Main::LevelManager>& before) {
+                 EXPECT_TRUE(before.IsAlive());
+                 EXPECT_FLOAT_EQ(session.World().Time().timeScale, 0.0f);
+                 EXPECT_FLOAT_EQ(session.World().Time().frameTime, 0.0f);
                }}),
     [](const ::testing::TestParamInfo<Effect>& info) { return info.param.name; });
+
+// What a back end calls when the window loses its focus (or a browser tab is hidden) and gets
+// it back: the game stands still from the next frame, then runs at the speed it had.
+TEST(GameSessionAway, PausesTheGameAndComingBackGivesItsSpeedBack) {
+  ProgramOptions options;
+  options.assetsFolder = KORVANE_ASSETS_DIR;
+  options.dataFolder = testing::FreshFolder("away");
+  HeadlessBackend backend;
+  GameSession session(
+      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  session.Command(ProgramCommand::TimeScale(0.5f));
+  session.RunFrame(1.0f / 60.0f);
+  session.SetAway(true);
+  session.SetAway(true);
+  session.RunFrame(1.0f / 60.0f);
+  const double frozen = session.World().Time().gameTime;
+  for (int i = 0; i < 30; ++i) {
+    session.RunFrame(1.0f / 60.0f);
+  }
+  EXPECT_EQ(session.World().Time().gameTime, frozen);
+  session.SetAway(false);
+  session.RunFrame(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(session.World().Time().timeScale, 0.5f);
+  EXPECT_FLOAT_EQ(session.World().Time().frameTime, 0.5f / 60.0f);
+}
 
 }  // namespace
 }  // namespace app

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
@@ -109,6 +110,79 @@ TEST_F(UiControlTest, TellsOfEveryClickThatWorksAControl) {
   script->Tap(1, {150.0f, 150.0f});
   world.Step();
   EXPECT_EQ(heard, 2);
+}
+
+// A button over a screen-wide one (the start screen under the shop). The button goes (how, and
+// how many frames before the tap, by the table); a tap where it stood never reaches the one
+// under it in the frame it went or the next, and does from the frame after.
+struct GoneCase {
+  std::string name;
+  enum class How { Hidden, SwitchedOff, Destroyed, HiddenByItsOwnClick } how;
+  int framesBetween;  // frames run between the going and the tap
+  bool underClicked;
+};
+
+class GoneButton : public UiFixture, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(GoneButton, ATapWhereItJustWasReachesNothingUnderIt) {
+  const GoneCase& c = GetParam();
+  SceneObject& under = Panel("StartScreen", canvasObject, AtLowerLeft({0.0f, 0.0f}, {1080, 1920}));
+  int underClicks = 0;
+  under.AddComponent<Button>().onClick.Add([&underClicks] { ++underClicks; });
+  SceneObject& ad = Panel("Ad", canvasObject, AtLowerLeft({100.0f, 100.0f}, {300.0f, 80.0f}));
+  auto& adButton = ad.AddComponent<Button>();
+  world.Step();
+  const Vec2 where{200.0f, 140.0f};
+  switch (c.how) {
+    case GoneCase::How::Hidden:
+      ad.SetActive(false);
+      break;
+    case GoneCase::How::SwitchedOff:
+      adButton.SetEnabled(false);
+      break;
+    case GoneCase::How::Destroyed:
+      world.DestroyNow(ad);
+      break;
+    case GoneCase::How::HiddenByItsOwnClick:
+      adButton.onClick.Add([&ad] { ad.SetActive(false); });
+      script->Tap(1, where);
+      world.Step();
+      break;
+  }
+  world.Step(c.framesBetween);
+  script->Tap(2, where);
+  world.Step();
+  EXPECT_EQ(underClicks, c.underClicked ? 1 : 0);
+  // Elsewhere the screen under it works as ever.
+  script->Tap(3, {900.0f, 1500.0f});
+  world.Step();
+  EXPECT_EQ(underClicks, c.underClicked ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GoneButton,
+    ::testing::Values(GoneCase{"HiddenJustBefore", GoneCase::How::Hidden, 0, false},
+                      GoneCase{"SwitchedOffJustBefore", GoneCase::How::SwitchedOff, 0, false},
+                      GoneCase{"DestroyedJustBefore", GoneCase::How::Destroyed, 0, false},
+                      GoneCase{"HiddenByItsOwnClick", GoneCase::How::HiddenByItsOwnClick, 0, false},
+                      GoneCase{"HiddenAFrameBefore", GoneCase::How::Hidden, 1, true},
+                      GoneCase{"HiddenLongBefore", GoneCase::How::Hidden, 30, true}),
+    [](const auto& info) { return info.param.name; });
+
+// Two fingers in one frame: the first one's click hides the button, the second lands where it
+// was and works nothing.
+TEST_F(UiControlTest, ASecondTapInTheFrameAButtonWentWorksNothingUnderIt) {
+  SceneObject& under = Panel("StartScreen", canvasObject, AtLowerLeft({0.0f, 0.0f}, {1080, 1920}));
+  under.transform.SetSiblingIndex(0);
+  int underClicks = 0;
+  under.AddComponent<Button>().onClick.Add([&underClicks] { ++underClicks; });
+  world.Step();
+  button->onClick.Add([this] { button->Owner().SetActive(false); });
+  script->Tap(1, {150.0f, 150.0f});
+  script->Tap(2, {160.0f, 150.0f});
+  world.Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(underClicks, 0);
 }
 
 }  // namespace
