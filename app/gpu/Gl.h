@@ -6,7 +6,10 @@
 // current (the window's GLX one or the offscreen EGL one): no loader.
 #if defined(__EMSCRIPTEN__)
 #include <GLES3/gl3.h>
+// WebGL 2 has no texture swizzle (GL_TEXTURE_SWIZZLE_RGBA) to map a texture's channels.
+#define KORVANE_GL_TEXTURE_SWIZZLE 0
 #else
+#define KORVANE_GL_TEXTURE_SWIZZLE 1
 #ifndef GL_GLEXT_PROTOTYPES
 #define GL_GLEXT_PROTOTYPES 1
 #endif
@@ -24,13 +27,6 @@ inline constexpr const char* kShaderHeader =
 #else
 inline constexpr const char* kShaderVersion = "#version 330 core";
 inline constexpr const char* kShaderHeader = "#version 330 core\n";
-#endif
-
-// Whether textures can map their channels (GL_TEXTURE_SWIZZLE_RGBA): WebGL 2 has no swizzle.
-#if defined(__EMSCRIPTEN__)
-inline constexpr bool kHasTextureSwizzle = false;
-#else
-inline constexpr bool kHasTextureSwizzle = true;
 #endif
 
 }  // namespace app
