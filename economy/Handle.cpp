@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 
@@ -75,7 +76,7 @@ std::optional<float> Handle::FirstNumber(std::string_view name) {
   }
   float value = 0.0f;
   const std::from_chars_result parsed =
-      std::from_chars(number.data(), number.data() + number.size(), value);
+      platform::ReadNumber(number.data(), number.data() + number.size(), value);
   if (parsed.ec == std::errc::result_out_of_range) {
     value = HasWholePart(number) ? std::numeric_limits<float>::max() : 0.0f;
   }

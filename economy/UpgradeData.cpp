@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/services/RemoteConfig.h"
 
@@ -34,7 +35,7 @@ std::optional<T> ParsePiece(std::string_view piece) {
   }
   T value{};
   const char* last = piece.data() + piece.size();
-  const auto [end, error] = std::from_chars(piece.data(), last, value);
+  const auto [end, error] = platform::ReadNumber(piece.data(), last, value);
   if (piece.empty() || error != std::errc() || end != last) {
     return std::nullopt;
   }

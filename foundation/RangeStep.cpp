@@ -1,8 +1,9 @@
 #include "foundation/RangeStep.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string_view>
+#include <string>
+
+#include "platform/core/NumberText.h"
 
 namespace Korvane::Extentions {
 
@@ -23,12 +24,9 @@ RangeStep::RangeStep(int min, int max, int step, bool allowNonStepReach)
 
 std::int32_t RangeStep::Precision(float f) {
   // Plain decimal digits, never the exponent form: 0.0001 has four decimals, 1.5e7 none.
-  // The shortest such text of the smallest float needs 48 characters.
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof(text), f, std::chars_format::fixed);
-  const std::string_view written(text, static_cast<std::size_t>(result.ptr - text));
+  const std::string written = platform::ShortestPositionalText(f);
   const std::size_t dot = written.find('.');
-  if (dot == std::string_view::npos) {
+  if (dot == std::string::npos) {
     return 0;
   }
   return static_cast<std::int32_t>(std::min<std::size_t>(written.size() - dot - 1, 7));

@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "platform/core/NumberText.h"
 
 namespace Korvane::Tools::LevelEditor {
 
@@ -25,10 +26,9 @@ double FloatForJson(float value) {
   if (!std::isfinite(value)) {
     return static_cast<double>(value);
   }
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof(text), value);
+  const std::string text = platform::ShortestText(value);
   double shortest = static_cast<double>(value);
-  std::from_chars(text, written.ptr, shortest);
+  platform::ReadNumber(text.data(), text.data() + text.size(), shortest);
   // The shortest text of the largest float, 3.4028235e+38, reads as a double just past it,
   // which no float holds (the reader refuses it); the float's exact value reads back.
   if (std::abs(shortest) > static_cast<double>(std::numeric_limits<float>::max())) {

@@ -200,9 +200,10 @@ std::vector<int> GameData::RemoteListExample() const {
     int value = 0;
     const auto parsed = std::from_chars(first, last, value);
     if (parsed.ec != std::errc() || parsed.ptr != last) {
-      throw std::invalid_argument(fmt::format("\"{}\" of remote value {} is not a decimal int",
-                                              std::string_view(first, last),
-                                              RemoteKeys::kRemoteListExample));
+      throw std::invalid_argument(
+          fmt::format("\"{}\" of remote value {} is not a decimal int",
+                      std::string_view(first, static_cast<std::size_t>(last - first)),
+                      RemoteKeys::kRemoteListExample));
     }
     values.push_back(value);
     if (end == text.size()) {

@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "platform/core/NumberText.h"
 
 namespace app {
 
@@ -35,7 +36,7 @@ std::string Cell(RunOutcome outcome) {
 template <class Number>
 bool ReadNumber(std::string_view text, Number& value) {
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const auto [stop, error] = platform::ReadNumber(text.data(), end, value);
   return error == std::errc{} && stop == end;
 }
 bool ReadCell(std::string_view text, int& value) {

@@ -177,8 +177,11 @@ std::string PatternBot::GatesTaken() const {
     }
   }
   // A wide tunnel's entry detaches the pieces behind it, so the scene's order is not the track's.
-  std::ranges::sort(
-      gates, {}, [](const MultiplierGate* gate) { return gate->Owner().transform.Position().z; });
+  // Stable, so gates side by side keep the scene's order with every standard library.
+  std::stable_sort(gates.begin(), gates.end(),
+                   [](const MultiplierGate* a, const MultiplierGate* b) {
+                     return a->Owner().transform.Position().z < b->Owner().transform.Position().z;
+                   });
   std::string taken;
   for (const MultiplierGate* gate : gates) {
     taken += taken.empty() ? "" : ", ";

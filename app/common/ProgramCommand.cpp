@@ -9,6 +9,7 @@
 
 #include "app/common/DecimalNumber.h"
 #include "content/WeaponTier.h"
+#include "platform/core/NumberText.h"
 
 namespace app {
 
@@ -44,7 +45,7 @@ ProgramCommand::Parsed ParseLevel(std::string_view number) {
 
 ProgramCommand::Parsed ParseTimeScale(std::string_view number) {
   float scale = 0.0f;
-  const auto read = std::from_chars(number.data(), number.data() + number.size(), scale);
+  const auto read = platform::ReadNumber(number.data(), number.data() + number.size(), scale);
   if (read.ec != std::errc() || read.ptr != number.data() + number.size() || !(scale >= 0.0f) ||
       !(scale <= ProgramCommand::kMostTimeScale)) {
     return Refused(fmt::format("timescale: expected a number from 0 to {}, got '{}'",

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/devtools/JoystickTryout.h"
+#include "app/gpu/Gl.h"
 #include "content/WeaponTier.h"
 #include "foundation/CORE.h"
 #include "main/GameData.h"
@@ -40,7 +41,7 @@ DebugOverlay::DebugOverlay() {
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   ImGui::StyleColorsDark();
-  ImGui_ImplOpenGL3_Init("#version 330 core");
+  ImGui_ImplOpenGL3_Init(kShaderVersion);
 }
 
 DebugOverlay::~DebugOverlay() {

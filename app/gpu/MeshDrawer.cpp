@@ -14,7 +14,7 @@ namespace {
 // each pixel while the vertices are few. Half-sky, half-ground ambient, one directional light and
 // a soft rim toward the edges, which keeps flat-coloured shapes readable against a background of
 // the same hue; then the fog into the horizon's colour.
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -56,7 +56,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kFragmentShader = R"(
 in vec4 vColor;
 out vec4 outColor;
 void main() {

@@ -27,9 +27,10 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
   const GLuint shader = glCreateShader(stage);
-  const char* text = source.data();
-  const auto length = static_cast<GLint>(source.size());
-  glShaderSource(shader, 1, &text, &length);
+  // The version line and what it needs come first, as the context wants them.
+  const char* texts[] = {kShaderHeader, source.data()};
+  const GLint lengths[] = {-1, static_cast<GLint>(source.size())};
+  glShaderSource(shader, 2, texts, lengths);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -7,7 +7,8 @@
 
 namespace app {
 
-// A linked vertex and fragment shader pair. Sources are written for GLSL 3.30 core; a compile or
+// A linked vertex and fragment shader pair. Sources are written for GLSL 3.30 core and OpenGL ES
+// 3.00 alike, without their version line (kShaderHeader comes first); a compile or
 // link failure is logged with the driver's message and leaves the program unusable (drawing
 // with it then does nothing visible) rather than ending the run.
 class ShaderProgram {

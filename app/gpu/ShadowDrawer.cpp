@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aDisc;
 layout(location = 2) in vec2 aLook;
@@ -31,7 +31,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kFragmentShader = R"(
 in vec2 vCorner;
 in float vOpacity;
 in float vSoftness;

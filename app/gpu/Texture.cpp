@@ -17,10 +17,21 @@ Texture Texture::FromCoverage(PixelSize size, std::span<const std::uint8_t> cove
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#if KORVANE_GL_TEXTURE_SWIZZLE
+  // One channel, read as white with the coverage for alpha.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.width, size.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                coverage.data());
   const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+#else
+  // The same texels, white with the coverage for alpha, spelled out.
+  std::vector<std::uint8_t> texels(coverage.size() * 4, 255);
+  for (std::size_t i = 0; i < coverage.size(); ++i) {
+    texels[i * 4 + 3] = coverage[i];
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texels.data());
+#endif
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <bit>
+
+#include "platform/core/BitCast.h"
 
 namespace app {
 
@@ -32,7 +33,7 @@ void ContentHash::Add(std::uint64_t value) {
 }
 
 void ContentHash::Add(float value) {
-  Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value)));
+  Add(static_cast<std::uint64_t>(platform::BitCast<std::uint32_t>(value)));
 }
 
 std::string ContentHash::Hex() const {

@@ -35,8 +35,9 @@ ScreenshotPlan::ScreenshotPlan(const std::vector<Shot>& shots) {
 }
 
 bool ScreenshotPlan::Wants(int frame) const {
-  return std::ranges::any_of(
-      shots_, [frame](const Planned& planned) { return !planned.taken && planned.frame == frame; });
+  return std::any_of(shots_.begin(), shots_.end(), [frame](const Planned& planned) {
+    return !planned.taken && planned.frame == frame;
+  });
 }
 
 void ScreenshotPlan::Watch(const platform::World& world, int frame) {
@@ -69,7 +70,8 @@ bool ScreenshotPlan::Write(const Image& image, int frame, std::ostream& out) {
 }
 
 bool ScreenshotPlan::AllTaken() const {
-  return std::ranges::all_of(shots_, [](const Planned& planned) { return planned.taken; });
+  return std::all_of(shots_.begin(), shots_.end(),
+                     [](const Planned& planned) { return planned.taken; });
 }
 
 std::string ScreenshotPlan::Missing() const {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "platform/core/Coroutine.h"
 #include "platform/core/RoutineFrameStore.h"
 
 namespace platform {
@@ -29,13 +29,17 @@ enum class RoutineWait : std::uint8_t { None, NextFrame, EndOfFrame, GameTime, U
 class Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coroutine::coroutine_handle<promise_type>;
 
   struct promise_type {
     // Wait state lives on the outermost routine; nested routines point at it.
     promise_type* root = this;
     Handle leaf;          // on the root: the innermost routine to resume
     Handle continuation;  // on a nested routine: the routine awaiting it
+    // On the root: the leaf changed (a nested routine started or ended) and is to run on in
+    // the same step. The scheduler resumes it, rather than one coroutine resuming another
+    // directly, which on some targets (WebAssembly without tail calls) grows the stack.
+    bool resumeLeaf = false;
     RoutineWait wait = RoutineWait::None;
     float waitSeconds = 0.0f;
     std::exception_ptr failure;  // on the root: what ended the routine early
@@ -46,17 +50,16 @@ class Routine {
     static void operator delete(void* frame) noexcept { RoutineFrameStore::Free(frame); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coroutine::suspend_always initial_suspend() noexcept { return {}; }
     auto final_suspend() noexcept {
       struct Finish {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept {
+        void await_suspend(Handle finished) noexcept {
           promise_type& p = finished.promise();
           if (p.continuation && !p.root->failure) {
             p.root->leaf = p.continuation;
-            return p.continuation;
+            p.root->resumeLeaf = true;
           }
-          return std::noop_coroutine();
         }
         void await_resume() noexcept {}
       };
@@ -97,7 +100,7 @@ class Routine {
     RoutineWait wait;
     float seconds;
     bool await_ready() noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) noexcept {
+    void await_suspend(coroutine::coroutine_handle<>) noexcept {
       root.wait = wait;
       root.waitSeconds = seconds;
     }
@@ -119,12 +122,12 @@ class Routine {
 struct Routine::promise_type::Nested {
   Routine child;
   bool await_ready() noexcept { return !child.handle_; }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+  void await_suspend(Handle parent) noexcept {
     promise_type& c = child.handle_.promise();
     c.root = parent.promise().root;
     c.continuation = parent;
     c.root->leaf = child.handle_;
-    return child.handle_;
+    c.root->resumeLeaf = true;
   }
   void await_resume() noexcept {}
 };

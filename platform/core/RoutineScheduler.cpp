@@ -37,8 +37,12 @@ void RoutineScheduler::Step(std::size_t index) {
   entries_[index].running = true;
   Routine::Handle root = entries_[index].root;
   auto& promise = root.promise();
-  promise.wait = RoutineWait::None;
-  (promise.leaf ? promise.leaf : root).resume();
+  // A nested routine's start and end hand over to the new leaf, which runs on in this step.
+  do {
+    promise.wait = RoutineWait::None;
+    promise.resumeLeaf = false;
+    (promise.leaf ? promise.leaf : root).resume();
+  } while (promise.resumeLeaf && !entries_[index].stopped);
 
   Entry& entry = entries_[index];
   entry.running = false;

@@ -1,12 +1,13 @@
 #include "platform/tween/Easing.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <utility>
+
+#include "platform/core/BitCast.h"
 
 namespace platform {
 
@@ -163,8 +164,8 @@ float Curve(Ease ease, float t) {
 // a branch (it might trap), and a branch in a loop stops it from vectorising.
 float Choose(bool condition, float yes, float no) {
   const std::uint32_t mask = 0u - static_cast<std::uint32_t>(condition);
-  return std::bit_cast<float>((std::bit_cast<std::uint32_t>(yes) & mask) |
-                              (std::bit_cast<std::uint32_t>(no) & ~mask));
+  return platform::BitCast<float>((platform::BitCast<std::uint32_t>(yes) & mask) |
+                                  (platform::BitCast<std::uint32_t>(no) & ~mask));
 }
 
 // ApplyEase over many values of one ease. The ends are told apart by the bits of the progress
@@ -176,7 +177,7 @@ void EaseEach(std::span<const float> progress, std::span<float> eased) {
   constexpr std::int32_t kInfinity = 0x7F800000;
   for (std::size_t i = 0; i < progress.size(); ++i) {
     const float p = progress[i];
-    const auto bits = std::bit_cast<std::int32_t>(p);
+    const auto bits = platform::BitCast<std::int32_t>(p);
     const bool inside = (bits > 0) & (bits < kOne);
     const bool atEnd = (bits >= kOne) & (bits <= kInfinity);
     const float curve = Curve(kEase, Choose(inside, p, 0.5f));

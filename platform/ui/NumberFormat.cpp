@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/core/NumberText.h"
 
 namespace platform {
 
@@ -63,12 +64,7 @@ std::string FormatGeneral(float value) {
   if (value == 0.0f) {
     return "0";
   }
-  // Positional and shortest. The buffer holds every float: the largest has 39 digits, the
-  // smallest 45 decimals, so to_chars cannot run out of room.
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
+  return ShortestPositionalText(value);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -138,6 +140,39 @@ Routine Throws() {
   throw std::runtime_error("routine failed");
 }
 
+Routine EndAtOnce(int& ended) {
+  ++ended;
+  co_return;
+}
+
+Routine AwaitManyInTurn(int count, int& ended) {
+  for (int i = 0; i < count; ++i) {
+    co_await EndAtOnce(ended);
+  }
+}
+
+Routine NestDeep(int depth, int& deepest) {
+  if (depth > 0) {
+    co_await NestDeep(depth - 1, deepest);
+  }
+  deepest = std::max(deepest, depth);
+}
+
+// The hand-over between a routine and the ones it awaits goes through the scheduler, so long
+// chains in a single step neither grow the stack nor lose a routine.
+TEST(Routines, LongChainsOfNestedRoutinesRunInOneStep) {
+  TestWorld world;
+  Host& host = world.CreateObject("h").AddComponent<Host>();
+  int ended = 0;
+  const RoutineHandle many = host.StartRoutine(AwaitManyInTurn(200000, ended));
+  EXPECT_EQ(ended, 200000);
+  EXPECT_FALSE(world.Routines().IsRunning(many));
+  int deepest = -1;
+  const RoutineHandle deep = host.StartRoutine(NestDeep(2000, deepest));
+  EXPECT_EQ(deepest, 2000);
+  EXPECT_FALSE(world.Routines().IsRunning(deep));
+}
+
 TEST(Routines, StoppingFromInsideAndFailuresAreSafe) {
   TestWorld world;
   Host& host = world.CreateObject("h").AddComponent<Host>();
@@ -163,10 +198,12 @@ TEST(Routines, ARoutineMadeAfterOneEndedTakesItsMemoryAgain) {
   TestWorld world;
   int steps = 0;
   Routine::Handle first = CountFrames(steps).Release();
-  void* memory = first.address();
+  // Kept where the optimizer cannot follow it: clang takes a new coroutine frame to differ from
+  // any address it knows of, freed ones too, and would fold the comparison away.
+  const volatile std::uintptr_t memory = reinterpret_cast<std::uintptr_t>(first.address());
   first.destroy();
   Routine::Handle second = CountFrames(steps).Release();
-  EXPECT_EQ(second.address(), memory);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(second.address()), memory);
   second.destroy();
 }
 

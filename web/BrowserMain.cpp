@@ -1,0 +1,50 @@
+// The game in a browser page. The page passes the program's options (its address's "args"),
+// mounts the saves folder from IndexedDB and preloads the assets before this runs.
+#include <emscripten.h>
+
+#include <iostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "web/BrowserRun.h"
+#include "web/SavedFiles.h"
+
+namespace {
+
+// Shows why the game cannot start in the page's message box.
+EM_JS(void, ShowProblemOnPage, (const char* text), {
+  if (Module.showProblem)
+    Module.showProblem(UTF8ToString(text));
+});
+
+void RunFrame(void* run) {
+  static_cast<app::BrowserRun*>(run)->Frame();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<const char*> arguments(argv, argv + argc);
+  // The page's files: the preloaded assets and the IndexedDB-backed saves.
+  for (const char* fixed : {"--assets-dir", "/assets", "--data-dir", app::SavedFiles::kFolder}) {
+    arguments.push_back(fixed);
+  }
+  const app::CommandLine::Result parsed =
+      app::CommandLine::Parse(std::span<const char* const>(arguments), std::cout, std::cerr);
+  if (!parsed.options.has_value() || parsed.options->mode != app::ProgramOptions::Mode::Window) {
+    ShowProblemOnPage("The page asked the game for options it cannot play with.");
+    return 1;
+  }
+  // The run lasts as long as the page: the browser calls it back for every frame.
+  auto* run = new app::BrowserRun(*parsed.options);
+  if (!run->Start(std::cerr)) {
+    ShowProblemOnPage(
+        "This browser cannot show the game: it needs WebGL 2, which it lacks or has turned off.");
+    delete run;
+    return 1;
+  }
+  emscripten_set_main_loop_arg(&RunFrame, run, 0, EM_FALSE);
+  return 0;
+}
