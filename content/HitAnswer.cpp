@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "content/RunningLevel.h"
-#include "foundation/CORE.h"
 #include "level_objects/ObstacleController.h"
-#include "main/GameData.h"
 #include "platform/core/World.h"
 
 namespace Korvane::Content {
@@ -61,9 +59,13 @@ void HitAnswer::Answer() {
   if (platform::FeedbackPlayer* player = sound.Get()) {
     player->Play();
   }
-  Main::GameData* data = Main::CORE::DATA.Get();
-  if (data != nullptr && !Stopping() && data->GameSpeed() == 1.0f) {
-    data->GameSpeed(stopScale);
+  // The clock's scale and physics step are slowed together, as the game's speed setting
+  // keeps them, and put back together.
+  platform::Clock& clock = GetWorld().Time();
+  if (!Stopping() && clock.timeScale == 1.0f) {
+    normalStep_ = clock.fixedStep;
+    clock.timeScale = stopScale;
+    clock.fixedStep = normalStep_ * stopScale;
     stoppedFor_ = 0.0f;
   }
 }
@@ -83,9 +85,10 @@ void HitAnswer::Fade() {
 
 void HitAnswer::EndStop() {
   stoppedFor_ = -1.0f;
-  Main::GameData* data = Main::CORE::DATA.Get();
-  if (data != nullptr && data->GameSpeed() == stopScale) {
-    data->GameSpeed(1.0f);
+  platform::Clock& clock = GetWorld().Time();
+  if (clock.timeScale == stopScale) {
+    clock.timeScale = 1.0f;
+    clock.fixedStep = normalStep_;
   }
 }
 

@@ -45,6 +45,7 @@ class HitAnswer : public platform::Component {
   std::vector<platform::Ref<ObstacleController>> obstacles_;
   float flashAge_ = -1.0f;    // unscaled seconds since the flash; below 0: none
   float stoppedFor_ = -1.0f;  // unscaled seconds of the hit-stop; below 0: none
+  float normalStep_ = 0.0f;   // the physics step the hit-stop slowed
 };
 
 }  // namespace Korvane::Content
