@@ -157,7 +157,7 @@ void AddRunEnd(World& world, const Hud& hud, Main::GameData& data, Main::LevelMa
   shown.onShown.Listen(shown, [&levels, &data] {
     levels.FinishGame();
     const auto* store = data.GetWorld().FindService<platform::PreferenceStore>();
-    if ((store != nullptr && TutorialHints::EveryHintSeen(*store)) ||
+    if ((store != nullptr && TutorialHints::EveryHintSeen(*store, data.GetWorld().Log())) ||
         data.LastLevel() >= kLevelsTutorialLasts) {
       data.TutorialFinished(true);
     }
