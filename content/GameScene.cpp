@@ -147,13 +147,17 @@ void AddShop(World& world, const Hud& hud, Main::LevelManager& levels) {
 // the jackpot coin and shows the earnings over the bonus wheel, whose claim or refusal
 // saves the money and loads the next level.
 void AddRunEnd(World& world, const Hud& hud, Main::GameData& data, Main::LevelManager& levels) {
-  hud.success.AddComponent<EarningsLabel>().text = hud.earningsText;
-  BuildSpinWheelPanel(world, hud.success);
+  auto& earnings = hud.success.AddComponent<EarningsLabel>();
+  earnings.text = hud.earningsText;
+  const SpinWheelPanel wheel = BuildSpinWheelPanel(world, hud.success);
+  wheel.claim.earnings = earnings;
+  wheel.claim.earningsText = hud.earningsText;
+  wheel.claim.to = *hud.earningsText.Owner().Parent()->FindChild("Coin");
   auto& shown = hud.success.AddComponent<ShowEvent>();
   shown.onShown.Listen(shown, [&levels, &data] {
     levels.FinishGame();
     const auto* store = data.GetWorld().FindService<platform::PreferenceStore>();
-    if ((store != nullptr && TutorialHints::EveryHintSeen(*store)) ||
+    if ((store != nullptr && TutorialHints::EveryHintSeen(*store, data.GetWorld().Log())) ||
         data.LastLevel() >= kLevelsTutorialLasts) {
       data.TutorialFinished(true);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Celebrations.h"
 #include "content/CountingNumber.h"
 #include "content/FoldingPanel.h"
 #include "content/RunScreen.h"
@@ -213,6 +214,7 @@ Hud BuildHud(World& world) {
   platform::TextLabel& earningsText = AddLabel(
       world, "EarningsText", earnings, At(kLeft, {130 + 240, 0}, {480, 130}), "+0", 66.0f, kGold);
   success.SetActive(false);
+  BuildCelebrations(world, canvas, *money.FindChild("Coin"), *earnings.FindChild("Coin"));
 
   ui.fpsPanel = fpsPanel;
   ui.panelGame = panelGame;

@@ -1,8 +1,6 @@
 #include "content/ProjectileTemplates.h"
 
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 
 #include "combat/PooledParticle.h"
@@ -159,22 +157,7 @@ SceneObject& BuildMoneyText(World& world) {
                                                                .sizeDelta = Vec2(kMoneyTextFont)});
   coin.AddComponent<platform::UiImage>("coin").color = kGold;
   // Gold over a dark outline reads on the gray track and the bright sky alike.
-  auto& outline = text.AddComponent<TextOutline>();
-  outline.label = label;
-  for (std::size_t i = 0; i < TextOutline::kCopies; ++i) {
-    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
-                        static_cast<float>(TextOutline::kCopies);
-    SceneObject& copy = world.CreateObject("Outline", &text);
-    copy.AddComponent<platform::ScreenRect>(platform::RectLayout{
-        .anchorMin = {0.0f, 0.0f},
-        .anchorMax = {1.0f, 1.0f},
-        .anchoredPosition = kMoneyOutline * Vec2{std::cos(angle), std::sin(angle)}});
-    outline.outline[i] = copy.AddComponent<platform::TextLabel>();
-  }
-  SceneObject& face = world.CreateObject("Face", &text);
-  face.AddComponent<platform::ScreenRect>(
-      platform::RectLayout{.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 1.0f}});
-  outline.face = face.AddComponent<platform::TextLabel>();
+  TextOutline::AddTo(label, kMoneyOutline);
   return text;
 }
 

@@ -1,6 +1,7 @@
 #include "content/RunScreen.h"
 
 #include "content/ScreenParts.h"
+#include "content/TextOutline.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
 
@@ -25,8 +26,10 @@ constexpr Color kProgressFill{1.0f, 1.0f, 1.0f, 0.95f};
 
 // Low on the screen, under the runner, where the finger is.
 constexpr Vec2 kSwipePlace{0.0f, 250.0f};
-constexpr Vec2 kSwipeSize{760.0f, 260.0f};
-constexpr float kHand = 130.0f;
+constexpr Vec2 kSwipeSize{560.0f, 280.0f};
+constexpr float kHand = 120.0f;
+constexpr float kHandSwing = 150.0f;  // canvas units either side, as the hints swing it
+constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.45f};
 // The hints' card: at the runner's feet, so the pieces it speaks of stay in view.
 constexpr Vec2 kHintPlace{0.0f, 500.0f};
 constexpr Vec2 kHintSize{1000.0f, 190.0f};
@@ -35,14 +38,16 @@ constexpr float kHintFont = 48.0f;
 constexpr Vec2 kPopPlace{0.0f, 1020.0f};
 constexpr Vec2 kPopSize{900.0f, 110.0f};
 constexpr float kPopFont = 84.0f;
+constexpr float kPopOutline = 5.0f;
 
 void NoTouch(platform::UiElement& element) {
   element.raycastTarget = false;
 }
 
 LevelProgressBar& BuildProgress(World& world, SceneObject& panelGame) {
-  platform::UiImage& back = AddImage(world, "LevelProgress", panelGame,
-                                     At(kBottom, kProgressPlace, kProgressSize), "bar", kProgressBack);
+  platform::UiImage& back =
+      AddImage(world, "LevelProgress", panelGame, At(kBottom, kProgressPlace, kProgressSize), "bar",
+               kProgressBack);
   NoTouch(back);
   SceneObject& bar = back.Owner();
   platform::UiImage& fill = AddImage(world, "Fill", bar, Stretched(), "bar", kProgressFill);
@@ -64,16 +69,20 @@ LevelProgressBar& BuildProgress(World& world, SceneObject& panelGame) {
 
 TutorialHints& BuildHints(World& world, SceneObject& panelGame) {
   platform::UiImage& swipe = AddImage(world, "SwipeHint", panelGame,
-                                      At(kBottom, kSwipePlace, kSwipeSize), "panel", kInvisible);
+                                      At(kBottom, kSwipePlace, kSwipeSize), "panel", kShade);
   NoTouch(swipe);
   SceneObject& swipeHand = swipe.Owner();
-  platform::UiImage& track =
-      AddIcon(world, "Track", swipeHand, At(kTop, {0, -50}, {kSwipeSize.x, 90}), "swipe", kShade);
-  NoTouch(track);
+  // The track the hand swings along, with a stop at either end.
+  NoTouch(
+      AddImage(world, "Track", swipeHand, At(kTop, {0, -80}, {2 * kHandSwing, 14}), "bar", kTrack));
+  for (const float side : {-1.0f, 1.0f}) {
+    NoTouch(AddImage(world, "Stop", swipeHand, At(kTop, {side * kHandSwing, -80}, Vec2(34.0f)),
+                     "circle", kTrack));
+  }
   platform::UiImage& hand =
-      AddIcon(world, "Hand", swipeHand, At(kCentre, {0, 10}, Vec2(kHand)), "touch_app");
+      AddIcon(world, "Hand", swipeHand, At(kTop, {0, -120}, Vec2(kHand)), "touch_app");
   NoTouch(hand);
-  NoTouch(AddLabel(world, "Caption", swipeHand, At(kBottom, {0, 30}, {kSwipeSize.x, 70}),
+  NoTouch(AddLabel(world, "Caption", swipeHand, At(kBottom, {0, 42}, {kSwipeSize.x, 70}),
                    std::string(HintOf(HintKind::Swipe).text), kHintFont));
 
   platform::UiImage& card =
@@ -89,6 +98,7 @@ TutorialHints& BuildHints(World& world, SceneObject& panelGame) {
   auto& hints = world.CreateObject("Tutorial Hints").AddComponent<TutorialHints>();
   hints.swipeHand = swipeHand;
   hints.hand = hand.Rect();
+  hints.handSwing = kHandSwing;
   hints.hintPanel = card.Owner();
   hints.hintText = text;
   return hints;
@@ -98,6 +108,7 @@ GatePops& BuildPops(World& world, SceneObject& panelGame) {
   platform::TextLabel& text =
       AddLabel(world, "GatePop", panelGame, At(kBottom, kPopPlace, kPopSize), "", kPopFont);
   NoTouch(text);
+  TextOutline::AddTo(text, kPopOutline);
   auto& pops = world.CreateObject("Gate Pops").AddComponent<GatePops>();
   pops.text = text;
   return pops;

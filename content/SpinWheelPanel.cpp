@@ -70,6 +70,8 @@ SceneObject& AddWheel(World& world, SceneObject& root) {
 
 }  // namespace
 
+constexpr int kClaimCoins = 6;
+
 SpinWheelPanel BuildSpinWheelPanel(World& world, SceneObject& parent) {
   if (world.FindService<platform::ScreenContacts>() == nullptr) {
     world.AddSystem<platform::ScreenContacts>();
@@ -111,9 +113,21 @@ SpinWheelPanel BuildSpinWheelPanel(World& world, SceneObject& parent) {
   spinWheel.infoText = claim.Owner().FindComponentInDescendants<platform::TextLabel>(
       platform::Search::IncludeInactive);
   spinWheel.moneyText = moneyText;
-  claim.onClick.Listen(spinWheel, [&spinWheel] { spinWheel.ButtonHandler(); });
+  auto& bonusClaim = root.AddComponent<BonusClaim>();
+  bonusClaim.wheel = spinWheel;
+  bonusClaim.claim = claim;
+  bonusClaim.refuse = refuse;
+  bonusClaim.from = *bonus.FindChild("Coin");
+  for (int i = 0; i < kClaimCoins; ++i) {
+    platform::UiImage& coin = AddIcon(world, "ClaimCoin", root, At(kCentre, {0, 0}, Vec2(76.0f)),
+                                      "monetization_on", kRim);
+    coin.raycastTarget = false;
+    coin.Owner().SetActive(false);
+    bonusClaim.coins.emplace_back(coin);
+  }
+  claim.onClick.Listen(bonusClaim, [&bonusClaim] { bonusClaim.Claim(); });
   refuse.onClick.Listen(spinWheel, [&spinWheel] { spinWheel.RefuseOffer(); });
-  return {root, spinWheel, handle, claim, refuse};
+  return {root, spinWheel, handle, claim, refuse, bonusClaim};
 }
 
 }  // namespace Korvane::Content

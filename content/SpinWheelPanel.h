@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/BonusClaim.h"
 #include "economy/Handle.h"
 #include "economy/SpinWheel.h"
 #include "platform/core/SceneObject.h"
@@ -14,11 +15,14 @@ struct SpinWheelPanel {
   Tools::SpinWheel::Handle& handle;
   platform::Button& claimButton;
   platform::Button& refuseButton;
+  // The claim button's: it shows the bonus flying in, then claims.
+  BonusClaim& claim;
 };
 
 // The bonus wheel inside `parent` (a screen rectangle, the success panel): segments named by
 // their multipliers under a pointer, the claim text and button, the bonus text and the refuse
-// button, wired to ButtonHandler and RefuseOffer. Adds the world's ScreenContacts when it has
+// button, wired to ButtonHandler (through BonusClaim, which first shows the bonus flying to
+// the earnings the scene gives it) and RefuseOffer. Adds the world's ScreenContacts when it has
 // none, since the pointer reads the segments through screen contacts.
 SpinWheelPanel BuildSpinWheelPanel(platform::World& world, platform::SceneObject& parent);
 

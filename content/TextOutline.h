@@ -22,6 +22,10 @@ class TextOutline : public platform::Component {
   platform::Color outlineColor{0.24f, 0.12f, 0.0f, 1.0f};
 
   void OnLateFrame() override;
+
+  // Outlines `label` `width` canvas units wide: the copies and the face go after the children
+  // its object already has.
+  static TextOutline& AddTo(platform::TextLabel& label, float width);
 };
 
 }  // namespace Korvane::Content

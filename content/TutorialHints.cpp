@@ -11,6 +11,7 @@
 #include "level_objects/MultiplierGate.h"
 #include "level_objects/WideTunnel.h"
 #include "main/PreferenceKeys.h"
+#include "main/SavedValues.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "player/PlayerControllerSM.h"
@@ -50,19 +51,21 @@ const Hint& HintOf(HintKind kind) {
   return kHints[static_cast<std::size_t>(kind)];
 }
 
-bool TutorialHints::Seen(const platform::PreferenceStore& store, HintKind kind) {
-  return store.GetInt(HintOf(kind).key, 0) == 1;
+bool TutorialHints::Seen(const platform::PreferenceStore& store, platform::Logger& log,
+                         HintKind kind) {
+  return Main::SavedValues(store, log).Flag(HintOf(kind).key, false);
 }
 
-bool TutorialHints::EveryHintSeen(const platform::PreferenceStore& store) {
-  return std::ranges::all_of(kHints, [&store](const Hint& hint) { return Seen(store, hint.kind); });
+bool TutorialHints::EveryHintSeen(const platform::PreferenceStore& store, platform::Logger& log) {
+  return std::ranges::all_of(
+      kHints, [&store, &log](const Hint& hint) { return Seen(store, log, hint.kind); });
 }
 
 void TutorialHints::OnStart() {
   // Without a store nothing was seen before, and what shows is remembered for this scene.
   if (const auto* store = GetWorld().FindService<platform::PreferenceStore>()) {
     for (const Hint& hint : kHints) {
-      seen_[static_cast<std::size_t>(hint.kind)] = Seen(*store, hint.kind);
+      seen_[static_cast<std::size_t>(hint.kind)] = Seen(*store, GetWorld().Log(), hint.kind);
     }
   }
   SetHintShown(false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/PreferenceStore.h"
@@ -61,9 +62,10 @@ class TutorialHints : public platform::Component {
   std::optional<HintKind> Showing() const { return showing_; }
   bool SwipeHandShown() const;
 
-  static bool Seen(const platform::PreferenceStore& store, HintKind kind);
+  // Read as saved flags are (only exactly 1 is set; anything else is logged and read as unset).
+  static bool Seen(const platform::PreferenceStore& store, platform::Logger& log, HintKind kind);
   // Every hint has been shown: the tutorial has taught all it has.
-  static bool EveryHintSeen(const platform::PreferenceStore& store);
+  static bool EveryHintSeen(const platform::PreferenceStore& store, platform::Logger& log);
 
  private:
   struct Piece {

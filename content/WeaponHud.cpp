@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/ScreenParts.h"
+#include "content/WeaponCaption.h"
 #include "content/WeaponIconLook.h"
 #include "platform/math/Geometry.h"
 #include "platform/ui/TextLabel.h"
@@ -38,7 +39,11 @@ constexpr Vec2 kGroupSize{540.0f, 124.0f};
 constexpr float kBadge = 120.0f;
 constexpr float kTargetBadge = 104.0f;
 constexpr float kIcon = 76.0f;
-constexpr Vec2 kBarSize{276.0f, 36.0f};
+constexpr Vec2 kBarSize{276.0f, 48.0f};
+constexpr float kCaptionFont = 38.0f;
+// Right of the money box, under the restart button.
+constexpr Vec2 kPowerPlace{400.0f, -200.0f};
+constexpr Vec2 kPowerSize{230.0f, 76.0f};
 constexpr float kTierFont = 40.0f;
 constexpr Vec2 kTierDisc{54.0f, 54.0f};
 constexpr Color kBadgeFace{1.0f, 1.0f, 1.0f, 0.97f};
@@ -85,6 +90,16 @@ WeaponHud BuildWeaponHud(World& world, SceneObject& panelGame) {
       AddImage(world, "ProgressFill", bar.Owner(), Stretched(), "bar", kHelps);
   fill.fillMethod = platform::FillMethod::Horizontal;
   fill.SetFillAmount(0.0f);
+
+  // What the bar and the gun's number are: the XP on the bar, the power beside the money, clear
+  // of the track (and shown with the power even where the weapon row is not).
+  SceneObject& powerPill =
+      AddImage(world, "PowerPill", panelGame, At(kTop, kPowerPlace, kPowerSize), "panel", kTile)
+          .Owner();
+  auto& caption = powerPill.AddComponent<WeaponCaption>();
+  caption.xpText = AddLabel(world, "XpText", bar.Owner(), Stretched(), "XP", kCaptionFont);
+  caption.powerText =
+      AddLabel(world, "PowerText", powerPill, Stretched(), "POWER", kCaptionFont, kGold);
 
   // The rings fly into the current weapon's badge, which punches as each arrives.
   platform::UiImage& badge =

@@ -314,6 +314,9 @@ void BuildGate(World& world, SceneObject& root, WideTunnel& tunnel, const Palett
   tunnel.currentLevelText =
       ScreenParts::AddLabel(world, "Level", icon.Owner(), ScreenParts::Stretched(), "+0", 56.0f,
                             {0.05f, 0.2f, 0.25f, 1.0f});
+  // What the bubble's number is: the power the tunnel adds as the runner leaves.
+  ScreenParts::AddLabel(world, "Caption", canvas, At({0.5f, 0.5f}, {45.0f, 52.0f}, {300.0f, 56.0f}),
+                        "+ POWER", 44.0f);
   gate.SetActive(false);
   tunnel.finishGate = gate;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 
 namespace app {
 
@@ -34,7 +35,7 @@ class NoiseSource {
   std::uint32_t state_ = 22222u;
 };
 
-std::vector<float> Synthesize(std::initializer_list<Tone> tones) {
+std::vector<float> Synthesize(std::span<const Tone> tones) {
   float length = 0.0f;
   for (const Tone& tone : tones) {
     length = std::max(length, tone.delay + tone.seconds);
@@ -67,9 +68,103 @@ std::vector<float> Synthesize(std::initializer_list<Tone> tones) {
   return samples;
 }
 
+std::vector<float> Synthesize(std::initializer_list<Tone> tones) {
+  return Synthesize(std::span<const Tone>(tones.begin(), tones.size()));
+}
+
+// An obstacle run into: a deep thump under a crunch, long enough to be felt.
+std::vector<float> Impact() {
+  return Synthesize(
+      {{.seconds = 0.45f, .startHz = 70, .endHz = 28, .decay = 7.0f, .gain = 1.0f},
+       {.seconds = 0.2f, .startHz = 160, .endHz = 60, .noise = 0.7f, .decay = 14.0f, .gain = 0.7f},
+       {.seconds = 0.08f,
+        .startHz = 2400,
+        .endHz = 800,
+        .noise = 0.9f,
+        .decay = 40.0f,
+        .gain = 0.35f}});
+}
+
+// The finish: a rising fanfare over a patter of claps.
+std::vector<float> Cheer() {
+  std::vector<Tone> tones;
+  constexpr float kNotes[] = {523.25f, 659.25f, 783.99f, 1046.5f, 1318.5f};
+  for (std::size_t i = 0; i < std::size(kNotes); ++i) {
+    const bool last = i + 1 == std::size(kNotes);
+    tones.push_back({.seconds = last ? 0.7f : 0.16f,
+                     .startHz = kNotes[i],
+                     .endHz = kNotes[i],
+                     .decay = last ? 2.5f : 6.0f,
+                     .delay = 0.09f * static_cast<float>(i),
+                     .gain = 0.32f});
+  }
+  // Claps at uneven times, from a fixed sequence.
+  std::uint32_t state = 777u;
+  for (int clap = 0; clap < 26; ++clap) {
+    state = state * 1664525u + 1013904223u;
+    const float at = 0.05f + 1.3f * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    tones.push_back({.seconds = 0.04f,
+                     .startHz = 1500,
+                     .endHz = 900,
+                     .noise = 0.95f,
+                     .decay = 50.0f,
+                     .delay = at,
+                     .gain = 0.22f});
+  }
+  return Synthesize(tones);
+}
+
+// A light loop under the game: four bars of 120 beats a minute (8 s), C, A minor, F and G, a
+// bass on every beat, the chord's notes picked in eighths, a soft tick off the beat. It starts
+// and ends in silence, so it repeats without a seam.
+std::vector<float> Music() {
+  constexpr float kBeat = 0.5f;
+  constexpr float kChords[4][3] = {{261.63f, 329.63f, 392.0f},
+                                   {220.0f, 261.63f, 329.63f},
+                                   {174.61f, 220.0f, 261.63f},
+                                   {196.0f, 246.94f, 293.66f}};
+  constexpr int kPicks[8] = {0, 1, 2, 1, 0, 2, 1, 2};
+  std::vector<Tone> tones;
+  for (int bar = 0; bar < 4; ++bar) {
+    const float barStart = 4.0f * kBeat * static_cast<float>(bar);
+    const float root = kChords[bar][0] * 0.5f;
+    for (int beat = 0; beat < 4; ++beat) {
+      const float at = barStart + kBeat * static_cast<float>(beat);
+      tones.push_back({.seconds = kBeat * 0.9f,
+                       .startHz = root,
+                       .endHz = root,
+                       .decay = 4.0f,
+                       .delay = at + 0.01f,
+                       .gain = 0.3f});
+      tones.push_back({.seconds = 0.03f,
+                       .startHz = 7000,
+                       .endHz = 6000,
+                       .noise = 1.0f,
+                       .decay = 80.0f,
+                       .delay = at + kBeat * 0.5f,
+                       .gain = 0.08f});
+    }
+    for (int eighth = 0; eighth < 8; ++eighth) {
+      const float note = kChords[bar][kPicks[eighth]] * 2.0f;
+      tones.push_back({.seconds = kBeat * 0.45f,
+                       .startHz = note,
+                       .endHz = note,
+                       .decay = 7.0f,
+                       .delay = barStart + kBeat * 0.5f * static_cast<float>(eighth) + 0.01f,
+                       .gain = 0.16f});
+    }
+  }
+  std::vector<float> samples = Synthesize(tones);
+  samples.resize(static_cast<std::size_t>(16.0f * kBeat * SoundBank::kSampleRate), 0.0f);
+  return samples;
+}
+
 }  // namespace
 
 SoundBank::SoundBank() {
+  sounds_.push_back({"impact", Impact()});
+  sounds_.push_back({"cheer", Cheer()});
+  sounds_.push_back({"music", Music()});
   sounds_.push_back(
       {"click",
        Synthesize(

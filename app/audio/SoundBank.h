@@ -10,7 +10,8 @@ namespace app {
 // The game's sounds, synthesized once at start-up so the program needs no sound files: mono
 // samples in -1..1 at kSampleRate. Feedback players name them: level_start, level_win,
 // level_lose, run_stop, coin, shot, hit, gate, gate_bad, obstacle, pop, whoosh, upgrade,
-// level_up, tick, click.
+// level_up, tick, click, impact (an obstacle's weight), cheer (the finish) and music (an 8 s
+// loop that the game plays again at each loop's end).
 class SoundBank {
  public:
   static constexpr int kSampleRate = 48000;

@@ -110,9 +110,10 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> arguments, s
   auto* shotsAt =
       cli.add_option("--screenshot-at", shots,
                      "Write a PNG of a moment of the run; repeatable. MOMENT is a frame number or "
-                     "shop, run, gates, tunnel, finish, wheel or settings (the first frame the "
-                     "game shows it), with @LEVEL and +FRAMES if wanted, e.g. tunnel@8+30. The run "
-                     "ends once every picture is written (offscreen unless --window)")
+                     "shop, run, gates, tunnel, finish, wheel, settings, swipe, hint, pop or stop "
+                     "(the first frame the game shows it), with @LEVEL and +FRAMES if wanted, e.g. "
+                     "tunnel@8+30. The run ends once every picture is written (offscreen unless "
+                     "--window)")
           ->type_name("MOMENT:FILE")
           ->check(CLI::Validator(
               [](const std::string& text) { return ScreenshotPlan::ReadShot(text).problem; }, ""));

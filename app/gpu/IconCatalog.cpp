@@ -11,7 +11,7 @@ namespace {
 
 // The icons the screens name, with code points from the font's own list
 // (fonts-material-design-icons-iconfont, scss/_variables.scss).
-constexpr std::array<IconCatalog::Icon, 26> kIcons{{
+constexpr std::array<IconCatalog::Icon, 25> kIcons{{
     {"arrow_drop_down", 0xE5C5, "dot"},
     {"bolt", 0xEA0B, "dot"},
     {"close", 0xE5CD, "dot"},
@@ -32,7 +32,6 @@ constexpr std::array<IconCatalog::Icon, 26> kIcons{{
     {"speed", 0xE9E4, "check"},
     {"sports_score", 0xF06E, "dot"},
     {"star", 0xE838, "dot"},
-    {"swipe", 0xE9EC, "bar"},
     {"timer", 0xE425, "circle"},
     {"touch_app", 0xE913, "dot"},
     {"vibration", 0xE62D, "check"},

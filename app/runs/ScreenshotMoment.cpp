@@ -4,10 +4,13 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "app/common/DecimalNumber.h"
 #include "app/reliability/RunPhase.h"
+#include "content/GatePops.h"
 #include "content/Hud.h"
+#include "content/TutorialHints.h"
 #include "foundation/CORE.h"
 #include "level_objects/MultiplierGate.h"
 #include "main/LevelManager.h"
@@ -20,7 +23,7 @@ namespace {
 
 using Subject = ScreenshotMoment::Subject;
 
-constexpr std::array<std::pair<Subject, std::string_view>, 7> kNames{{
+constexpr std::array<std::pair<Subject, std::string_view>, 11> kNames{{
     {Subject::Shop, "shop"},
     {Subject::Run, "run"},
     {Subject::Gates, "gates"},
@@ -28,6 +31,10 @@ constexpr std::array<std::pair<Subject, std::string_view>, 7> kNames{{
     {Subject::Finish, "finish"},
     {Subject::Wheel, "wheel"},
     {Subject::Settings, "settings"},
+    {Subject::Swipe, "swipe"},
+    {Subject::Hint, "hint"},
+    {Subject::Pop, "pop"},
+    {Subject::Stop, "stop"},
 }};
 
 std::string_view NameOf(Subject subject) {
@@ -55,6 +62,18 @@ bool GatesAhead(const platform::World& world) {
     }
   }
   return ahead >= ScreenshotMoment::kGatesInView;
+}
+
+// The first component of a kind in the running scene, if any.
+template <typename T>
+const T* Find(const platform::World& world) {
+  const std::vector<T*> found = world.FindComponentsInScene<T>();
+  return found.empty() ? nullptr : found.front();
+}
+
+bool InState(std::string_view state) {
+  const auto* player = Korvane::PlayerController::PlayerControllerSM::instance.Get();
+  return player != nullptr && player->CurrentStateName() == state;
 }
 
 bool CirclingInTunnel() {
@@ -103,7 +122,8 @@ std::optional<ScreenshotMoment> ScreenshotMoment::Read(std::string_view text,
     }
   }
   return wrong(
-      "expected a frame number or shop, run, gates, tunnel, finish, wheel or settings, "
+      "expected a frame number or shop, run, gates, tunnel, finish, wheel, settings, swipe, "
+      "hint, pop or stop, "
       "with @LEVEL and +FRAMES if wanted");
 }
 
@@ -132,6 +152,20 @@ bool ScreenshotMoment::ShowsNow(const platform::World& world) const {
       const platform::Toggle* settings = Korvane::Content::FindSettingsSwitch(world);
       return phase != RunPhase::Boot && settings != nullptr && settings->IsOn();
     }
+    case Subject::Swipe: {
+      const auto* hints = Find<Korvane::Content::TutorialHints>(world);
+      return hints != nullptr && hints->SwipeHandShown();
+    }
+    case Subject::Hint: {
+      const auto* hints = Find<Korvane::Content::TutorialHints>(world);
+      return hints != nullptr && hints->Showing().has_value();
+    }
+    case Subject::Pop: {
+      const auto* pops = Find<Korvane::Content::GatePops>(world);
+      return pops != nullptr && pops->Showing();
+    }
+    case Subject::Stop:
+      return InState("Stop");
     case Subject::Frame:
       break;
   }

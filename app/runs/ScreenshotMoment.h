@@ -23,6 +23,10 @@ class ScreenshotMoment {
     Finish,    // the finish area in reach of the shots
     Wheel,     // the success panel with its bonus wheel
     Settings,  // the settings panel open
+    Swipe,     // the tutorial's swipe hand, asking for the first drag
+    Hint,      // a tutorial hint, the first time a kind of piece comes into view
+    Pop,       // a gate's pop, saying what passing it changed
+    Stop,      // the run stopped in the finish area: the confetti and the cheer
   };
 
   static constexpr int kMostFrames = 100'000'000;

@@ -77,7 +77,8 @@ TEST(GameRun, TwoLevelsInARowKeepTheBonusAndTheNextRunFiresAtTheBoughtRate) {
   PlayedGame game;
   const RunEnd end = PlayLevelOne(game);
   ASSERT_TRUE(game.Tap("ClaimButton"));
-  game.world.Step(2);
+  // The bonus flies in, then the next level loads.
+  game.world.StepSeconds(1.1f);
 
   // The next level, with the money the claim saved: the earnings once more, times the wheel's
   // multiplier under the pointer.

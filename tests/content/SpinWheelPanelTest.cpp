@@ -34,7 +34,16 @@ TEST(SpinWheelPanel, OneTurnShowsEverySegmentAndTheClaimPaysWhatItShows) {
   EXPECT_EQ(seen, (std::set<float>{1.5f, 2.0f, 5.0f}));
 
   const std::string bonus = panel.wheel.moneyText->text;
+  const float multiplier = panel.handle.multiplier;
   panel.claimButton.Click();
+  // The claim shows the bonus flying in first; the wheel stands still meanwhile, so what it
+  // saves is what it showed, and neither button answers again.
+  EXPECT_FALSE(panel.refuseButton.interactable);
+  screen.world.StepSeconds(panel.claim.seconds * 0.5f);
+  EXPECT_EQ(panel.handle.multiplier, multiplier);
+  EXPECT_EQ(panel.wheel.moneyText->text, bonus);
+  EXPECT_FALSE(screen.world.Preferences().HasKey(Main::PreferenceKeys::kMoney));
+  screen.world.StepSeconds(panel.claim.seconds * 0.5f + 0.05f);
   EXPECT_EQ(
       fmt::format("+{}", screen.world.Preferences().GetInt(Main::PreferenceKeys::kMoney, 0) - 160),
       bonus);

@@ -96,6 +96,17 @@ TEST(TutorialHints, LevelOneTeachesItsGatesThenItsFinishOnceAndANewRunRemembersT
   EXPECT_GT(secondRun.swipeFrames, 0);
 }
 
+TEST(TutorialHints, ADamagedSeenFlagReadsAsUnseenWithAWarningAndIsMended) {
+  PlayedGame game;
+  game.store->SetInt(HintOf(HintKind::GatePair).key, 7);
+  game.Boot();
+  EXPECT_TRUE(
+      game.world.Log().Contains(platform::LogLevel::Warning, HintOf(HintKind::GatePair).key));
+  const Shown shown = PlayWatching(game);
+  EXPECT_EQ(shown.pieces, (std::vector{HintKind::GatePair, HintKind::FinishArea}));
+  EXPECT_EQ(game.store->GetInt(HintOf(HintKind::GatePair).key, 0), 1);
+}
+
 TEST(TutorialHints, AFinishedTutorialShowsNothingAndSavesNothing) {
   PlayedGame game;
   game.store->SetInt(kTutorialFinished, 1);
