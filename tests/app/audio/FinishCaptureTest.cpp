@@ -9,7 +9,7 @@
 
 #include "app/audio/AudioMixer.h"
 #include "app/audio/SoundBank.h"
-#include "app/backends/HeadlessBackend.h"
+#include "app/audio/SynthSoundOutput.h"
 #include "app/session/GameSession.h"
 #include "main/PreferenceKeys.h"
 #include "platform/services/DataFolder.h"
@@ -35,9 +35,7 @@ class FinishCapture {
       store.SetInt(Korvane::Main::PreferenceKeys::kLastLevel, shownLevel - 1);
     }
     session_ = std::make_unique<GameSession>(
-        options_,
-        ProgramServices{
-            .backend = backend_, .mixer = &mixer_, .sounds = &sounds_, .console = nullptr});
+        options_, SessionDevices{.sound = std::make_shared<SynthSoundOutput>(sounds_, mixer_)});
   }
   ~FinishCapture() {
     session_.reset();
@@ -77,8 +75,7 @@ class FinishCapture {
 
   const SoundBank sounds_;
   AudioMixer mixer_;
-  HeadlessBackend backend_;
-  ProgramOptions options_;
+  SessionOptions options_;
   std::unique_ptr<GameSession> session_;
   std::vector<float> sound_;
 };

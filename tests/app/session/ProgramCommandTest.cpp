@@ -136,12 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
 // What a back end calls when the window loses its focus (or a browser tab is hidden) and gets
 // it back: the game stands still from the next frame, then runs at the speed it had.
 TEST(GameSessionAway, PausesTheGameAndComingBackGivesItsSpeedBack) {
-  ProgramOptions options;
+  SessionOptions options;
   options.assetsFolder = KORVANE_ASSETS_DIR;
   options.dataFolder = testing::FreshFolder("away");
-  HeadlessBackend backend;
-  GameSession session(
-      options, {.backend = backend, .mixer = nullptr, .sounds = nullptr, .console = nullptr});
+  GameSession session(options, {});
   session.Command(ProgramCommand::TimeScale(0.5f));
   session.RunFrame(1.0f / 60.0f);
   session.SetAway(true);
