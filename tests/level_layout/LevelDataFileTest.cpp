@@ -6,6 +6,7 @@
 
 #include "level_layout/LevelDataFile.h"
 #include "platform/core/Template.h"
+#include "platform/testing/ScratchFolder.h"
 #include "platform/testing/TestWorld.h"
 
 namespace Korvane::Tools::LevelEditor {
@@ -103,9 +104,8 @@ TEST(LevelDataFile, APieceWithMembersOfTheWrongTypeIsLeftOutAlone) {
 
 TEST(LevelDataFile, AFolderOfLevelFilesRegistersThemByTheirZeroBasedIndex) {
   Store store;
-  const auto folder = std::filesystem::path(testing::TempDir()) / "korvane_level_folder";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const platform::testing::ScratchFolder scratch("level-folder");
+  const std::filesystem::path& folder = scratch.Path();
   for (const char* name : {"Level 1.json", "Level 2.json", "notes.txt", "Level 0.json"}) {
     std::ofstream(folder / name) << R"({"levelObjects": [{"Object": "Pieces/Block"}]})";
   }

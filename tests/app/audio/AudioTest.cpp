@@ -14,6 +14,7 @@
 #include "app/audio/SoundBank.h"
 #include "app/session/GameSession.h"
 #include "platform/feedback/FeedbackPlayer.h"
+#include "platform/testing/ScratchFolder.h"
 
 namespace app {
 namespace {
@@ -39,8 +40,8 @@ TEST(SoundBankTest, EverySoundIsAudibleInRangeAndEndsWithoutAClick) {
 TEST(SoundBankTest, HoldsEverySoundTheGamesFeedbackNames) {
   SessionOptions options;
   options.assetsFolder = KORVANE_ASSETS_DIR;
-  options.dataFolder =
-      std::filesystem::path(::testing::TempDir()) / ("korvane-sounds-" + std::to_string(getpid()));
+  const platform::testing::ScratchFolder scratch("sounds");
+  options.dataFolder = scratch.Path();
   GameSession session(options, {});
   session.World().RunFrame(1.0f / 60.0f);
   const SoundBank bank;

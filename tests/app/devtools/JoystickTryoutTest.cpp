@@ -9,6 +9,7 @@
 
 #include "app/devtools/JoystickTryout.h"
 #include "app/session/GameSession.h"
+#include "platform/testing/ScratchFolder.h"
 
 namespace app {
 namespace {
@@ -30,9 +31,8 @@ TEST_P(JoystickTryoutTest, ShowsTheStickOnlyWhenAskedForWithTheConsole) {
   const TryoutCase& test = GetParam();
   SessionOptions options;
   options.assetsFolder = KORVANE_ASSETS_DIR;
-  options.dataFolder = std::filesystem::path(::testing::TempDir()) /
-                       ("korvane-tryout-" + std::to_string(getpid()) + "-" + test.name);
-  std::filesystem::remove_all(options.dataFolder);
+  const platform::testing::ScratchFolder scratch(std::string("tryout-") + test.name);
+  options.dataFolder = scratch.Path();
   options.remoteOverrides = test.remote;
   options.debug = test.console;
   {

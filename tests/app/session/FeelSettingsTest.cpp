@@ -32,6 +32,7 @@
 #include "platform/feedback/SoundOutput.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/SqlitePreferenceStore.h"
+#include "platform/testing/ScratchFolder.h"
 #include "player/PlayerControllerSM.h"
 #include "tests/app/support/MotorBackend.h"
 
@@ -45,10 +46,7 @@ class FeelSession {
  public:
   explicit FeelSession(const std::vector<std::pair<std::string_view, int>>& saved = {}) {
     options_.assetsFolder = KORVANE_ASSETS_DIR;
-    options_.dataFolder =
-        std::filesystem::path(::testing::TempDir()) /
-        ("korvane-feel-" + std::to_string(getpid()) + "-" + std::to_string(++sessions_));
-    std::filesystem::remove_all(options_.dataFolder);
+    options_.dataFolder = scratch_.Path();
     {
       platform::SqlitePreferenceStore store(platform::DataFolder::Locate(options_.dataFolder));
       for (const auto& [key, value] : saved) {
@@ -89,6 +87,8 @@ class FeelSession {
 
  private:
   static inline int sessions_ = 0;
+  // Before everything that may write into it, so it goes after them.
+  platform::testing::ScratchFolder scratch_{"feel-" + std::to_string(++sessions_)};
   SessionOptions options_;
   std::unique_ptr<GameSession> session_;
 };

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/testing/ScratchFolder.h"
+
 namespace app::testing {
 
 std::string Quoted(const std::filesystem::path& path) {
@@ -18,11 +20,7 @@ std::string Quoted(const std::filesystem::path& path) {
 }
 
 std::filesystem::path FreshFolder(std::string_view name) {
-  const auto folder = std::filesystem::path(::testing::TempDir()) /
-                      ("korvane-app-" + std::to_string(getpid())) / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
+  return platform::testing::ProcessScratch().Fresh(name);
 }
 
 ProgramRun ProgramRun::Start(const std::string& arguments) {

@@ -22,7 +22,8 @@ struct ProgramRun {
 // `path` as one shell word.
 std::string Quoted(const std::filesystem::path& path);
 
-// An empty folder of this test process (two builds' suites may run at once on one machine).
+// An empty folder of this test process (two builds' suites may run at once on one machine),
+// removed with the process's scratch folder when the process ends.
 std::filesystem::path FreshFolder(std::string_view name);
 
 }  // namespace app::testing

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/data/JsonReader.h"
+#include "platform/testing/ScratchFolder.h"
 
 namespace platform {
 namespace {
@@ -77,10 +78,8 @@ TEST(ReadJson, KeepsObjectMembersInTheOrderOfTheText) {
 }
 
 TEST(ReadJsonFile, ReadsAFileAndRefusesOneThatCannotBeOpenedOrRead) {
-  const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / "korvane_json_reader";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const platform::testing::ScratchFolder scratch("json-reader");
+  const std::filesystem::path& folder = scratch.Path();
   std::ofstream(folder / "good.json") << R"({"a": [1, 2]})";
   std::ofstream(folder / "huge.json") << "[1e999]";
 
