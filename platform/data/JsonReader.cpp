@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/data/FileReading.h"
+
 namespace platform {
 
 namespace {
@@ -75,19 +77,12 @@ JsonReading ReadJson(std::string_view text) {
   }
 }
 
-JsonReading ReadJsonFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream.is_open()) {
-    return Refused("it cannot be opened");
+JsonReading ReadJsonFile(const std::filesystem::path& file, std::uint64_t mostBytes) {
+  FileText read = ReadRegularFile(file, mostBytes);
+  if (!read.bytes) {
+    return Refused(std::move(read.refusal));
   }
-  std::string text;
-  try {
-    // The file buffer throws on a read error (a folder, a failing disk) instead of ending.
-    text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure& error) {
-    return Refused(std::string("it cannot be read: ") + error.what());
-  }
-  return ReadJson(text);
+  return ReadJson(*read.bytes);
 }
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/data/FileReading.h"
 
 namespace platform {
 
@@ -30,7 +33,9 @@ struct JsonReading {
 // checked by a scan of the text before the library parses anything.
 JsonReading ReadJson(std::string_view text);
 
-// The whole file through ReadJson; a file that cannot be opened or read is refused too.
-JsonReading ReadJsonFile(const std::filesystem::path& file);
+// The whole file through ReadJson; a file that cannot be opened or read, that is not a regular
+// file (a FIFO, a device) or that is larger than `mostBytes` is refused too (ReadRegularFile).
+JsonReading ReadJsonFile(const std::filesystem::path& file,
+                         std::uint64_t mostBytes = kMostFileBytes);
 
 }  // namespace platform

@@ -34,7 +34,7 @@ void LayeredRemoteConfig::ApplyFile(const std::filesystem::path& file, Presence 
     }
     return;
   }
-  const JsonReading reading = ReadJsonFile(file);
+  const JsonReading reading = ReadJsonFile(file, kMostFileBytes);
   if (!reading.document) {
     LogWarning("Remote config file {} is ignored: {}", file.string(), reading.refusal);
     return;

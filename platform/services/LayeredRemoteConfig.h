@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,6 +22,8 @@ namespace platform {
 class LayeredRemoteConfig final : public RemoteConfig {
  public:
   static constexpr std::string_view kFileName = "remote_config.json";
+  // A configuration is a few hundred bytes; a larger file is refused before it is read.
+  static constexpr std::uint64_t kMostFileBytes = 1u << 20;
 
   LayeredRemoteConfig(const std::filesystem::path& defaultsFile,
                       const std::filesystem::path& userFile,

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -87,6 +90,65 @@ TEST_F(JsonLinesAnalyticsTest, WriteFailuresAreReportedOnce) {
   }
   EXPECT_EQ(world.Log().Count(LogLevel::Error), 1u);
   EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "Analytics cannot write"));
+}
+
+// A last line torn by a full disk in an earlier run: the next record starts on a line of its
+// own instead of being glued onto it.
+TEST_F(JsonLinesAnalyticsTest, ATornLastLineKeepsTheNextRecordWhole) {
+  folder.Create();
+  const std::string torn = "{\"event\":\"level_started\",\"lev";
+  testing::WriteFile(folder.File("analytics.jsonl"), torn);
+  {
+    JsonLinesAnalytics analytics(folder, [] { return kWhen; });
+    analytics.LevelCompleted(3);
+    analytics.LevelStarted(4);
+  }
+  std::istringstream text(testing::ReadFile(folder.File("analytics.jsonl")));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) {
+    lines.push_back(line);
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], torn);
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["event"], "level_completed");
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["level"], 4);
+}
+
+// A write the disk takes only part of (the file may grow by 10 bytes more, then the process's
+// file size limit stops it, as a full disk would) is cut back off: the file holds whole records.
+TEST_F(JsonLinesAnalyticsTest, AWriteThatFailsPartWayLeavesNoPartOfItsRecord) {
+  JsonLinesAnalytics analytics(folder, [] { return kWhen; });
+  analytics.LevelStarted(1);
+  const std::string before = testing::ReadFile(analytics.FilePath());
+
+  struct sigaction ignore {};
+  struct sigaction kept {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &kept);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full = limit;
+  limit.rlim_cur = before.size() + 10;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  analytics.LevelFailed(1);
+  setrlimit(RLIMIT_FSIZE, &full);
+  sigaction(SIGXFSZ, &kept, nullptr);
+
+  EXPECT_EQ(testing::ReadFile(analytics.FilePath()), before);
+  EXPECT_EQ(world.Log().Count(LogLevel::Error), 1u);
+  analytics.LevelStarted(2);
+  const std::vector<nlohmann::json> records = ReadLines(analytics.FilePath());
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1]["level"], 2);
+}
+
+TEST_F(JsonLinesAnalyticsTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+  folder.Create();
+  ASSERT_EQ(::mkfifo(folder.File("analytics.jsonl").c_str(), 0600), 0);
+  JsonLinesAnalytics analytics(folder);
+  analytics.LevelStarted(1);
+  EXPECT_EQ(world.Log().Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(world.Log().Contains(LogLevel::Error, "FIFO"));
 }
 
 }  // namespace

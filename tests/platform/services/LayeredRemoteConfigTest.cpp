@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <ostream>
 #include <string>
@@ -135,6 +136,39 @@ TEST(ShippedRemoteConfig, ParsesWithTheGameSwitchesOff) {
   EXPECT_EQ(config.GetText("StoreCensor"), "false");
   EXPECT_EQ(config.GetText("Debugger"), "false");
   EXPECT_EQ(world.Log().Count(LogLevel::Warning), 0u);
+}
+
+// A user file that is a FIFO (start-up hung on it) or a link to an endless device (/dev/zero
+// grew to gigabytes), or one far larger than a configuration: one warning, the defaults stand.
+TEST_F(LayeredRemoteConfigTest, AUserFileThatIsNoRegularFileOrTooLargeIsIgnoredAtOnce) {
+  struct Case {
+    const char* label;
+    void (*make)(const std::filesystem::path& user);
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"fifo", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); }, "FIFO"},
+      {"/dev/zero",
+       [](const std::filesystem::path& file) {
+         std::filesystem::create_symlink("/dev/zero", file);
+       },
+       "a device"},
+      {"too large",
+       [](const std::filesystem::path& file) {
+         WriteFile(file,
+                   "{\"B\": \"" + std::string(LayeredRemoteConfig::kMostFileBytes, 'x') + "\"}");
+       },
+       "larger than"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(user);
+    world.Log().ClearRecent();
+    c.make(user);
+    const LayeredRemoteConfig config = Load();
+    EXPECT_EQ(config.GetText("B"), "default") << c.label;
+    EXPECT_EQ(world.Log().Count(LogLevel::Warning), 1u) << c.label;
+    EXPECT_TRUE(world.Log().Contains(LogLevel::Warning, c.warning)) << c.label;
+  }
 }
 
 }  // namespace
