@@ -8,6 +8,7 @@
 #include <limits>
 #include <ostream>
 
+#include "app/common/ShownLevel.h"
 #include "economy/FinishSlot.h"
 #include "economy/SpinWheel.h"
 #include "economy/UpgradeButton.h"
@@ -96,7 +97,7 @@ void LevelBot::AfterFrame() {
     runStarted_ = Now();
     OnRunStarted();
     if (report_ != nullptr) {
-      fmt::print(*report_, "level {} started\n", level_->currentLevel + 1);
+      fmt::print(*report_, "level {} started\n", ShownLevel(*level_));
     }
   } else if (phase_ == Phase::Running && data->GameState() == GameStates::Win) {
     runStopped_ = Now();
@@ -116,7 +117,7 @@ void LevelBot::NoticeLevel() {
   OnLevel();
   if (report_ != nullptr) {
     const Korvane::Main::GameData* data = CORE::DATA.Get();
-    fmt::print(*report_, "level {} loaded: money {}\n", manager->currentLevel + 1,
+    fmt::print(*report_, "level {} loaded: money {}\n", ShownLevel(*manager),
                data != nullptr ? data->Money() : 0);
   }
 }

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include "app/common/ShownLevel.h"
 #include "economy/FinishCapsule.h"
 #include "economy/FinishSlotMultiplier.h"
 #include "foundation/CORE.h"
@@ -154,7 +155,7 @@ void PatternBot::ReportFinish(std::ostream& report) {
   fmt::print(
       report,
       "level {} finished after {:.1f} s: earned {}, row {} reached (best row {}), money {}\n",
-      Level().currentLevel + 1, RunSeconds(), data.totalMoneyFromLevel(), rowReached_, best,
+      ShownLevel(Level()), RunSeconds(), data.totalMoneyFromLevel(), rowReached_, best,
       data.Money());
   if (const auto* player = Korvane::PlayerController::PlayerControllerSM::instance.Get()) {
     fmt::print(report, "  gates: {}\n", GatesTaken());

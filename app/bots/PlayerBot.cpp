@@ -8,6 +8,7 @@
 #include <numbers>
 #include <ostream>
 
+#include "app/common/ShownLevel.h"
 #include "economy/FinishSlotMultiplier.h"
 #include "foundation/CORE.h"
 #include "main/GameData.h"
@@ -199,7 +200,7 @@ void PlayerBot::LiftFinger() {
 void PlayerBot::ReportFinish(std::ostream& report) {
   const Korvane::Main::GameData& data = *CORE::DATA;
   fmt::print(report, "level {} finished after {:.1f} s: earned {}, row {} reached, money {}\n",
-             Level().currentLevel + 1, RunSeconds(), data.totalMoneyFromLevel(), RowReached(),
+             ShownLevel(Level()), RunSeconds(), data.totalMoneyFromLevel(), RowReached(),
              data.Money());
 }
 

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "app/common/ShownLevel.h"
 #include "app/reliability/MarkOutput.h"
 #include "combat/WeaponController.h"
 #include "foundation/CORE.h"
@@ -104,7 +105,7 @@ bool RunWatch::AfterFrame() {
       phase_ = phase;
       MarkOutput::Write(world_.Time().frameCount,
                         fmt::format("phase\t{}\t{}", RunPhaseName(phase),
-                                    level_.IsAlive() ? level_->currentLevel + 1 : 0));
+                                    level_.IsAlive() ? ShownLevel(*level_) : 0));
     }
   }
   return !options_.levels.has_value() || loads_ <= *options_.levels;
@@ -127,7 +128,7 @@ void RunWatch::LevelLoaded(const Korvane::Main::LevelManager& level) {
              "soak: level {} (layout {}) at frame {}: {} objects ({} in the scene, {} random "
              "pillars, {} left from the level before), {} tweens, pools {} made {} out {} idle, "
              "resident {} KiB\n",
-             level.currentLevel + 1, level.GetLevelIndex(level.SOCount), world_.Time().frameCount,
+             ShownLevel(level), level.GetLevelIndex(level.SOCount), world_.Time().frameCount,
              world_.ObjectCount(), lastLevelObjects_.size(), RandomPillars(world_), survivors,
              platform::TweenEngine::Of(world_).ActiveCount(), pooled.created, pooled.out,
              pooled.idle, ResidentKib());

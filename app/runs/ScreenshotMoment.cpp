@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/common/DecimalNumber.h"
+#include "app/common/ShownLevel.h"
 #include "app/reliability/RunPhase.h"
 #include "content/GatePops.h"
 #include "content/Hud.h"
@@ -131,7 +132,7 @@ bool ScreenshotMoment::ShowsNow(const platform::World& world) const {
   using Korvane::Main::CORE;
   const Korvane::Main::LevelManager* levels = CORE::LEVELMANAGER.Get();
   if (subject_ == Subject::Frame || levels == nullptr ||
-      (level_.has_value() && levels->currentLevel + 1 != *level_)) {
+      (level_.has_value() && ShownLevel(*levels) != *level_)) {
     return false;
   }
   const RunPhase phase = CurrentRunPhase();

@@ -319,6 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"LevelNegative", Source::Saved, "LastLevel", "-5", Reading::Level, "0", "below 0"},
         BadValue{"LevelHuge", Source::Saved, "LastLevel", "99999999999", Reading::Level, "0",
                  "beyond an int"},
+        // The level-up holds there: a whole number the game must count on from without overflow.
+        BadValue{"LevelAtTheIntsEnd", Source::Saved, "LastLevel", "2147483647", Reading::Level,
+                 "2147483647", ""},
         BadValue{"LevelText", Source::Saved, "LastLevel", "'three'", Reading::Level, "0",
                  "not a whole number"},
         BadValue{"LevelFloat", Source::Saved, "LastLevel", "2.5", Reading::Level, "0",

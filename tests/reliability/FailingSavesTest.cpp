@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "app/devtools/ReloadNotice.h"
 #include "app/reliability/SaveTroubleNotice.h"
 #include "platform/services/MemoryPreferenceStore.h"
+#include "platform/services/SqlitePreferenceStore.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/TextLabel.h"
 
@@ -81,6 +83,22 @@ TEST(FailingSaves, TheRunGoesOnWithItsProgress) {
   EXPECT_THAT(run.output, HasSubstr("Told the player"));
   EXPECT_EQ(run.output.find("Told the player"), run.output.rfind("Told the player"));
   EXPECT_THAT(run.output, Not(HasSubstr("not an error")));
+}
+
+// The last level a save can reach (the level-up holds at the int's end): every report of the
+// program counts from it without overflow, with the number the HUD shows.
+TEST(LastLevel, AtTheIntsEndIsPlayedAndReportedAsItIs) {
+  const std::filesystem::path folder = testing::ScratchFolder("last-level");
+  {
+    platform::SqlitePreferenceStore store{platform::DataFolder(folder)};
+    store.SetInt("LastLevel", std::numeric_limits<int>::max());
+  }
+  testing::ProgramProcess program("--headless --steer sine --frames 4000 --marks --data-dir '" +
+                                  folder.string() + "'");
+  const testing::ProgramProcess::Ended run = program.Finish();
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("level 2147483647 loaded"));
+  EXPECT_THAT(run.output, Not(HasSubstr("-2147483648")));
 }
 
 }  // namespace
