@@ -80,6 +80,12 @@ int RunGame(app::ProgramOptions options) {
                    "another --data-dir\n";
       return 1;
     }
+    if (lock->Which() == app::DataFolderLock::State::NotAFile) {
+      std::cerr << "korvane: the lock file " << lock->File().string() << " is " << lock->Found()
+                << ", not a file, so it cannot keep a second copy of the game off these saves; "
+                   "remove it, or give this copy another --data-dir\n";
+      return 1;
+    }
   }
   switch (options.run.mode) {
     case app::RunOptions::Mode::Headless:
