@@ -9,6 +9,7 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/ProgramFolders.h"
 #include "app/reliability/DataFolderLock.h"
+#include "app/reliability/StopSignals.h"
 #include "app/replays/AssetDigest.h"
 #include "app/replays/ReplayFile.h"
 #include "app/runs/HeadlessRun.h"
@@ -101,6 +102,7 @@ int RunGame(app::ProgramOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::StopSignals::Install();
   const app::CommandLine::Result parsed = app::CommandLine::Parse(
       std::span<const char* const>(argv, static_cast<std::size_t>(argc)), std::cout, std::cerr);
   const int exitCode = parsed.options.has_value() ? RunGame(*parsed.options) : parsed.exitCode;
@@ -108,6 +110,11 @@ int main(int argc, char** argv) {
   if (!std::cout.flush()) {
     std::cerr << "korvane: the standard output cannot be written\n";
     return 1;
+  }
+  if (app::StopSignals::Asked()) {
+    std::cerr << "korvane: ended by signal " << app::StopSignals::Which()
+              << " after its saves were written\n";
+    app::StopSignals::EndByIt();
   }
   return exitCode;
 }

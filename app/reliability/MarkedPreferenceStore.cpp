@@ -9,6 +9,7 @@
 
 #include "app/reliability/MarkOutput.h"
 #include "app/reliability/RunPhase.h"
+#include "app/reliability/StopSignals.h"
 
 namespace app {
 
@@ -175,7 +176,11 @@ void MarkedPreferenceStore::Ledger::Hold(std::uint64_t frame, std::uint64_t writ
     return;
   }
   MarkOutput::Write(frame, fmt::format("hold\t{}\t{}", write, state));
-  std::this_thread::sleep_for(std::chrono::seconds(kHoldSeconds));
+  // A SIGTERM or SIGINT ends the hold, so the program can close as it was asked to.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kHoldSeconds);
+  while (!StopSignals::Asked() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 }  // namespace app

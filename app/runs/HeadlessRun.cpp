@@ -10,6 +10,7 @@
 #include "app/backends/RumbleHaptics.h"
 #include "app/bots/BotChoice.h"
 #include "app/reliability/RunWatch.h"
+#include "app/reliability/StopSignals.h"
 #include "app/session/GameSession.h"
 #include "states/StateMachine.h"
 
@@ -26,7 +27,7 @@ int HeadlessRun::Run(std::ostream& out) {
   const int frames = run_.FramesToRun();
   const auto started = std::chrono::steady_clock::now();
   int ran = 0;
-  while (ran < frames) {
+  while (ran < frames && !StopSignals::Asked()) {
     bot->BeforeFrame();
     session.RunFrame(kFrameTime);
     bot->AfterFrame();

@@ -11,6 +11,7 @@
 #include "app/bots/BotChoice.h"
 #include "app/devtools/DebugOverlay.h"
 #include "app/gpu/FrameRenderer.h"
+#include "app/reliability/StopSignals.h"
 #include "app/runs/DrawSystem.h"
 #include "app/runs/ScreenshotPlan.h"
 #include "app/session/GameSession.h"
@@ -40,7 +41,7 @@ int ScreenshotRun::Run(std::ostream& out) {
   const int frames = run_.FramesToRun();
   bool written = true;
   int frame = 0;
-  while (frame < frames && (lastFrame || !plan.AllTaken())) {
+  while (frame < frames && (lastFrame || !plan.AllTaken()) && !StopSignals::Asked()) {
     ++frame;
     draw.enabled = plan.Wants(frame) || (lastFrame && frame == frames);
     if (draw.enabled) {

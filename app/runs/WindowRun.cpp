@@ -17,6 +17,7 @@
 #include "app/devtools/DebugOverlay.h"
 #include "app/devtools/LevelWatcher.h"
 #include "app/gpu/FrameRenderer.h"
+#include "app/reliability/StopSignals.h"
 #include "app/runs/DrawSystem.h"
 #include "app/runs/ScreenshotPlan.h"
 #include "app/session/GameSession.h"
@@ -73,7 +74,7 @@ int WindowRun::Run(std::ostream& err) {
   int frame = 0;
   int pacedRate = -1;  // the target frame rate the loop is pacing for; -1: the display's
   Clock::time_point last = Clock::now();
-  for (;;) {
+  while (!StopSignals::Asked()) {
     for (const RunOptions::TimedClick& click : run_.clicks) {
       if (click.frame == frame + 1) {
         backend->PushClick(click.x, click.y);
