@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "level_layout/PrefabJsonValue.h"
 #include "platform/core/Log.h"
@@ -77,6 +79,12 @@ std::shared_ptr<LevelData> BuildLayout(const platform::JsonReading& reading,
                        source);
     return layout;
   }
+  if (pieces->size() > kMostLevelPieces) {
+    platform::LogError(
+        "Level layout {} has {} pieces, more than the {} allowed; the level stays empty", source,
+        pieces->size(), kMostLevelPieces);
+    return layout;
+  }
   for (std::size_t i = 0; i < pieces->size(); ++i) {
     LevelObject piece;
     std::string problem;
@@ -94,12 +102,17 @@ std::shared_ptr<LevelData> BuildLayout(const platform::JsonReading& reading,
 std::shared_ptr<LevelData> ReadLevelData(std::string_view text,
                                          const platform::ResourceStore& resources,
                                          std::string_view source) {
+  if (text.size() > kMostLevelFileBytes) {
+    return BuildLayout(
+        {std::nullopt, fmt::format("it is larger than the {} bytes allowed", kMostLevelFileBytes)},
+        resources, source);
+  }
   return BuildLayout(platform::ReadJson(text), resources, source);
 }
 
 std::shared_ptr<LevelData> ReadLevelDataFile(const std::filesystem::path& file,
                                              const platform::ResourceStore& resources) {
-  return BuildLayout(platform::ReadJsonFile(file), resources, file.string());
+  return BuildLayout(platform::ReadJsonFile(file, kMostLevelFileBytes), resources, file.string());
 }
 
 int AddLevelFolder(platform::ResourceStore& resources, const std::filesystem::path& folder,
@@ -110,25 +123,49 @@ int AddLevelFolder(platform::ResourceStore& resources, const std::filesystem::pa
     platform::LogError("Level folder {} cannot be read: {}", folder.string(), error.message());
     return 0;
   }
-  std::map<int, std::filesystem::path> files;
+  std::map<int, std::vector<std::filesystem::path>> files;
   for (const auto& entry : entries) {
-    if (!entry.is_regular_file(error)) {
-      continue;
-    }
     if (auto number = LevelFileNumber(entry.path())) {
-      files.emplace(*number, entry.path());
-    } else {
+      files[*number].push_back(entry.path());
+    } else if (entry.is_regular_file(error)) {
       platform::LogWarning("{} is not named \"Level N.json\" (N from 1); skipped",
                            entry.path().string());
     }
   }
   // The one place the two numberings meet: files count from 1 as the HUD shows levels, the
-  // level manager's resource index from 0 (docs/level_layout.md).
-  for (const auto& [number, file] : files) {
-    resources.Add(fmt::format("{}/Level {}", resourceFolder, number - 1),
-                  ReadLevelDataFile(file, resources));
+  // level manager's resource index from 0 (docs/level_layout.md). A level that can never end is
+  // left out, so the next playable one takes its place.
+  int registered = 0;
+  int expected = 1;
+  for (auto& [number, paths] : files) {
+    for (; expected < number; ++expected) {
+      platform::LogError("Level {}: {} is missing; the game goes on to the next level", expected,
+                         (folder / fmt::format("Level {}.json", expected)).string());
+    }
+    expected = number + 1;
+    if (paths.size() > 1) {
+      std::sort(paths.begin(), paths.end());
+      std::string names;
+      for (const std::filesystem::path& path : paths) {
+        names += (names.empty() ? "" : " and ") + path.string();
+      }
+      platform::LogError("Level {}: {} have one number; neither is played", number, names);
+      continue;
+    }
+    const std::filesystem::path& file = paths.front();
+    std::shared_ptr<LevelData> layout = ReadLevelDataFile(file, resources);
+    if (layout->levelObjects.empty()) {
+      platform::LogError("Level {}: {} has no piece to play; the game goes on to the next level",
+                         number, file.string());
+      continue;
+    }
+    resources.Add(fmt::format("{}/Level {}", resourceFolder, registered), std::move(layout));
+    ++registered;
   }
-  return static_cast<int>(files.size());
+  if (registered == 0) {
+    platform::LogError("Level folder {} has no playable level", folder.string());
+  }
+  return registered;
 }
 
 std::optional<int> LevelFileNumber(const std::filesystem::path& file) {

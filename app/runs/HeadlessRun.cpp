@@ -4,6 +4,7 @@
 #include <fmt/ostream.h>
 
 #include <chrono>
+#include <iostream>
 #include <ostream>
 
 #include "app/backends/HeadlessBackend.h"
@@ -20,6 +21,9 @@ int HeadlessRun::Run(std::ostream& out) {
   HeadlessBackend backend;
   GameSession session(session_, {.haptics = std::make_shared<RumbleHaptics>(backend)});
   platform::World& world = session.World();
+  if (!session.CheckPlayable(std::cerr)) {
+    return 1;
+  }
 
   const std::unique_ptr<FrameBot> bot =
       ChooseBot(session_.bots, session_.Seed(), world, *session.Input(), &out);

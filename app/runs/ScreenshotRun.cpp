@@ -29,6 +29,9 @@ int ScreenshotRun::Run(std::ostream& out) {
   GameSession session(session_,
                       {.haptics = std::make_shared<RumbleHaptics>(*backend), .console = overlay});
   platform::World& world = session.World();
+  if (!session.CheckPlayable(std::cerr)) {
+    return 1;
+  }
   world.Log().Info("{}", backend->Description());
   session.SetWindow(backend->WindowSize());
   auto& draw = world.AddSystem<DrawSystem>(*backend, renderer, overlay.get());

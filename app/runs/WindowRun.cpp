@@ -1,6 +1,7 @@
 #include "app/runs/WindowRun.h"
 
 #include <chrono>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -50,6 +51,9 @@ int WindowRun::Run(std::ostream& err) {
                                  .haptics = std::make_shared<RumbleHaptics>(*backend),
                                  .console = overlay});
   platform::World& world = session.World();
+  if (!session.CheckPlayable(std::cerr)) {
+    return 1;
+  }
   world.Log().Info("{}", backend->Description());
   auto& draw = world.AddSystem<DrawSystem>(*backend, renderer, overlay.get());
   InputRouter router(session.Input(), session.Screen(),

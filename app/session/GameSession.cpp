@@ -20,6 +20,7 @@
 #include "content/Hud.h"
 #include "content/WeaponTier.h"
 #include "main/GamePause.h"
+#include "content/LevelPieces.h"
 #include "main/PreferenceKeys.h"
 #include "platform/data/JsonReader.h"
 #include "platform/render/CameraDirector.h"
@@ -80,6 +81,7 @@ std::shared_ptr<platform::PreferenceStore> SavedValuesInMemory(const ReplayFile&
 
 GameSession::GameSession(const SessionOptions& options, const SessionDevices& devices)
     : recordFile_(options.recordFile),
+      assetsFolder_(options.assetsFolder),
       replay_(options.replay),
       reloader_(options.assetsFolder / "levels"),
       timedCommands_(options.commands) {
@@ -165,6 +167,19 @@ GameSession::GameSession(const SessionOptions& options, const SessionDevices& de
   if (options.debug) {
     game.console->Start();
   }
+}
+
+bool GameSession::HasPlayableLevel() {
+  return !world_.Resources().FindAll<platform::Asset>(Korvane::Content::kLevelFolder).empty();
+}
+
+bool GameSession::CheckPlayable(std::ostream& err) {
+  if (HasPlayableLevel()) {
+    return true;
+  }
+  err << "korvane: no playable level in " << (assetsFolder_ / "levels").string()
+      << " (see the errors above); nothing to play\n";
+  return false;
 }
 
 void GameSession::SetWindow(PixelSize points) {

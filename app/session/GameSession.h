@@ -53,6 +53,11 @@ class GameSession {
   GameSession(const SessionOptions& options, const SessionDevices& devices);
 
   platform::World& World() { return world_; }
+  // False when the assets' level folder holds no level that can be played (each one left out is
+  // in the log); a run then has nothing to play and must not start an endless empty track.
+  bool HasPlayableLevel();
+  // Says so on `err` when there is no playable level; true when there is one.
+  bool CheckPlayable(std::ostream& err);
   const LogCounts& Counts() const { return counts_; }
   const std::shared_ptr<platform::ScriptedInputBackend>& Input() const { return input_; }
   const ScreenSpace& Screen() const { return screen_; }
@@ -84,6 +89,7 @@ class GameSession {
   void Refuse(const ProgramCommand& command, std::string_view why);
 
   std::filesystem::path recordFile_;
+  std::filesystem::path assetsFolder_;
   std::shared_ptr<const ReplayFile> replay_;
   ScreenSpace screen_;
   PixelSize window_{540, 960};

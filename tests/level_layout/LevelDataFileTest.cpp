@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "level_layout/LevelDataFile.h"
 #include "platform/core/Template.h"
@@ -116,6 +121,102 @@ TEST(LevelDataFile, AFolderOfLevelFilesRegistersThemByTheirZeroBasedIndex) {
   EXPECT_EQ(store.world.Log().Count(LogLevel::Warning), 2u);
   std::filesystem::remove_all(folder);
 }
+
+// A folder with levels that can never end: each is an error naming its file, and the levels
+// after it move up, so the game plays the next playable one instead of an empty track.
+struct FolderCase {
+  const char* name;
+  // File name and text; a null text makes a FIFO of that name.
+  std::vector<std::pair<const char*, const char*>> files;
+  // Which files' layouts are registered, in order (by the one piece's x position).
+  std::vector<float> played;
+  std::vector<const char*> errors;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class LevelFolder : public ::testing::TestWithParam<FolderCase> {};
+
+constexpr const char* kAt1 = R"({"levelObjects": [{"Object": "Pieces/Block",
+    "RootTransfrom": {"LocalPosition": [1, 0, 0]}}]})";
+constexpr const char* kAt2 = R"({"levelObjects": [{"Object": "Pieces/Block",
+    "RootTransfrom": {"LocalPosition": [2, 0, 0]}}]})";
+constexpr const char* kAt3 = R"({"levelObjects": [{"Object": "Pieces/Block",
+    "RootTransfrom": {"LocalPosition": [3, 0, 0]}}]})";
+
+std::string ManyPieces(std::size_t count) {
+  std::string text = R"({"levelObjects": [)";
+  for (std::size_t i = 0; i < count; ++i) {
+    text += std::string(i == 0 ? "" : ",") + R"({"Object": "Pieces/Block"})";
+  }
+  return text + "]}";
+}
+
+TEST_P(LevelFolder, LeavesOutWhatCanNeverEndAndNamesIt) {
+  const FolderCase& c = GetParam();
+  Store store;
+  const platform::testing::ScratchFolder scratch(std::string("level-folder-") + c.name);
+  for (const auto& [name, text] : c.files) {
+    const std::filesystem::path file = scratch.Path() / name;
+    if (text == nullptr) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else if (std::string_view(text) == "many") {
+      std::ofstream(file) << ManyPieces(kMostLevelPieces + 1);
+    } else if (std::string_view(text) == "huge") {
+      std::ofstream(file) << kAt1 << std::string(kMostLevelFileBytes, ' ');
+    } else {
+      std::ofstream(file) << text;
+    }
+  }
+  EXPECT_EQ(AddLevelFolder(store.resources, scratch.Path(), "Levels"),
+            static_cast<int>(c.played.size()));
+  for (std::size_t i = 0; i < c.played.size(); ++i) {
+    const auto layout = store.resources.Find<LevelData>("Levels/Level " + std::to_string(i));
+    ASSERT_NE(layout, nullptr) << i;
+    EXPECT_EQ(layout->levelObjects.at(0).RootTransfrom.LocalPosition.x, c.played[i]) << i;
+  }
+  EXPECT_EQ(store.resources.Find<LevelData>("Levels/Level " + std::to_string(c.played.size())),
+            nullptr);
+  for (const char* error : c.errors) {
+    EXPECT_TRUE(store.world.Log().Contains(LogLevel::Error, error)) << error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelFolder,
+    ::testing::Values(
+        FolderCase{"Gap",
+                   {{"Level 1.json", kAt1}, {"Level 3.json", kAt3}},
+                   {1, 3},
+                   {"Level 2.json is missing"}},
+        FolderCase{"TwoFilesOfOneNumber",
+                   {{"Level 1.json", kAt1}, {"Level 01.json", kAt2}, {"Level 2.json", kAt3}},
+                   {3},
+                   {"Level 01.json and ", "Level 1.json have one number"}},
+        FolderCase{"EmptyFile",
+                   {{"Level 1.json", ""}, {"Level 2.json", kAt2}},
+                   {2},
+                   {"Level 1.json has no piece"}},
+        FolderCase{"NoPieces",
+                   {{"Level 1.json", R"({"levelObjects": []})"}, {"Level 2.json", kAt2}},
+                   {2},
+                   {"Level 1.json has no piece"}},
+        FolderCase{"Fifo",
+                   {{"Level 1.json", nullptr}, {"Level 2.json", kAt2}},
+                   {2},
+                   {"a FIFO", "Level 1.json has no piece"}},
+        FolderCase{"LargerThanTheLimit",
+                   {{"Level 1.json", "huge"}, {"Level 2.json", kAt2}},
+                   {2},
+                   {"larger than the 1048576 bytes"}},
+        FolderCase{"MorePiecesThanTheLimit",
+                   {{"Level 1.json", "many"}, {"Level 2.json", kAt2}},
+                   {2},
+                   {"more than the 5000 allowed"}},
+        FolderCase{"NothingPlayable", {{"Level 1.json", ""}}, {}, {"has no playable level"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Korvane::Tools::LevelEditor
