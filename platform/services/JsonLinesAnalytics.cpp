@@ -46,7 +46,11 @@ void JsonLinesAnalytics::Send(LevelEvent event, int level) {
   try {
     const nlohmann::json record = {
         {"event", LevelEventName(event)}, {"level", level}, {"time", UtcTimestamp(now_())}};
-    line = (torn_ ? "\n" : "") + record.dump() + '\n';
+    if (torn_) {
+      line += '\n';
+    }
+    line += record.dump();
+    line += '\n';
   } catch (const std::exception& failure) {
     ReportOnce(failure.what());
     return;
