@@ -40,16 +40,16 @@ float MarkedPreferenceStore::GetFloat(std::string_view key, float fallback) cons
 }
 
 void MarkedPreferenceStore::SetInt(std::string_view key, int value) {
-  store_->SetInt(key, value);
-  Mark("save", fmt::format("{}\tint\t{}", key, value));
+  Marked("save", fmt::format("{}\tint\t{}", key, value), [&] { store_->SetInt(key, value); });
 }
 
 void MarkedPreferenceStore::SetFloat(std::string_view key, float value) {
-  store_->SetFloat(key, value);
-  // The store refuses NaN and keeps what it had: nothing was written.
-  if (!std::isnan(value)) {
-    Mark("save", fmt::format("{}\tfloat\t{}", key, value));
+  // The store refuses NaN and keeps what it had: nothing is written.
+  if (std::isnan(value)) {
+    store_->SetFloat(key, value);
+    return;
   }
+  Marked("save", fmt::format("{}\tfloat\t{}", key, value), [&] { store_->SetFloat(key, value); });
 }
 
 bool MarkedPreferenceStore::HasKey(std::string_view key) const {
@@ -57,13 +57,11 @@ bool MarkedPreferenceStore::HasKey(std::string_view key) const {
 }
 
 void MarkedPreferenceStore::DeleteKey(std::string_view key) {
-  store_->DeleteKey(key);
-  Mark("delete", key);
+  Marked("delete", key, [&] { store_->DeleteKey(key); });
 }
 
 void MarkedPreferenceStore::DeleteAll() {
-  store_->DeleteAll();
-  Mark("delete", "*");
+  Marked("delete", "*", [&] { store_->DeleteAll(); });
 }
 
 void MarkedPreferenceStore::BeginGroup() {
@@ -82,6 +80,19 @@ void MarkedPreferenceStore::EndGroup() {
     return;
   }
   EndGroupAtOnce();
+}
+
+template <class WriteIt>
+void MarkedPreferenceStore::Marked(std::string_view action, std::string_view what,
+                                   const WriteIt& write) {
+  // The writer may commit the write before the call returns: its mark must be waiting by then.
+  if (deferred_) {
+    Mark(action, what);
+    write();
+    return;
+  }
+  write();
+  Mark(action, what);
 }
 
 void MarkedPreferenceStore::Mark(std::string_view action, std::string_view what) {

@@ -76,6 +76,9 @@ class MarkedPreferenceStore final : public platform::PreferenceStore {
     std::uint64_t firstPending = 1;
   };
 
+  // Marks `write` (a call of the store) in the order the marks need.
+  template <class WriteIt>
+  void Marked(std::string_view action, std::string_view what, const WriteIt& write);
   void Mark(std::string_view action, std::string_view what);
   // Marking at once, for a store without a writer.
   void EndGroupAtOnce();
