@@ -2,6 +2,7 @@
 // never fails the game (a damaged file is moved aside, an unusable one leaves the values in
 // memory), every key reads, and a write that reports no error is there when the file is
 // opened again.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,13 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t errors = world.Log().Count(platform::LogLevel::Error);
     store.SetInt(Keys::kMoney, kMoney);
     store.SetFloat(Keys::kHighScorePositionZ, kPlace);
+    // Whatever the file does, the run keeps what it saved.
+    fuzz::Require(store.GetInt(Keys::kMoney, 0) == kMoney, "a write reads back in its run");
+    fuzz::Require(store.GetFloat(Keys::kHighScorePositionZ, 0.0f) == kPlace,
+                  "a float write reads back in its run");
+    // The writer's failures are logged once the writes are done.
+    store.WaitForSaves(std::chrono::seconds(20));
     const bool failed = world.Log().Count(platform::LogLevel::Error) != errors;
-    if (!failed && !store.IsReadOnly()) {
-      fuzz::Require(store.GetInt(Keys::kMoney, 0) == kMoney, "a write reads back in its run");
-      fuzz::Require(store.GetFloat(Keys::kHighScorePositionZ, 0.0f) == kPlace,
-                    "a float write reads back in its run");
-    }
-    saved = !failed && store.IsPersistent() && !store.IsReadOnly();
+    saved = !failed && store.IsPersistent() && !store.IsReadOnly() && store.SaveTrouble().empty();
   }
   if (saved) {
     const platform::SqlitePreferenceStore again(dataFolder);
