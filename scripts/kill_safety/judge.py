@@ -178,13 +178,19 @@ def judge(state: Store, plan: Sequence[Save], units: Sequence[Tuple[int, int]], 
         return verdict
     count = marked[-1].index if marked else 0
     # Marks come once a transaction is on the disk. SIGTERM and SIGINT write everything before
-    # the program ends, so the marks are the whole story; a kill at a hold lands exactly there;
-    # a kill at a time may also fall after the next commit and before its marks.
-    if unit_end(units, count) != count:
-        landings = [unit_end(units, count)]
+    # the program ends (the waiting saves of a failing run perhaps as a shorter transaction than
+    # the dry run's), so the marks are the whole story. A kill may cut a transaction's marks
+    # short (its own "group" line tells its end); a kill at a hold lands exactly there; a kill at
+    # a time may also fall after the next commit, the dry run's next transaction, before its
+    # marks.
+    own_units = units_of(marked_text)
+    if signal != "KILL":
+        landings = [count]
+    elif unit_end(own_units, count) != count:
+        landings = [unit_end(own_units, count)]
     else:
         landings = [count]
-        if hold is None and signal == "KILL":
+        if hold is None:
             landings.append(unit_end(units, count + 1))
     for landing in landings:
         if store_after(state, plan, landing) == after:

@@ -30,9 +30,9 @@ PLAN = judge.saves_of(DRY)
 UNITS = judge.units_of(DRY)
 
 
-def marks_up_to(count):
+def marks_up_to(count, dry=DRY):
     """The dry run's text as a run killed once save `count` was marked."""
-    lines, kept = DRY.splitlines(), []
+    lines, kept = dry.splitlines(), []
     for line in lines:
         fields = line.split("\t")
         if fields[2] == "save" and int(fields[3]) > count:
@@ -129,6 +129,23 @@ class Judging(unittest.TestCase):
             self.assertIsNone(verdict.landed, name)
             self.assertTrue(any(loss in text for text in verdict.losses), (name, verdict.losses))
 
+    def test_a_clean_close_that_wrote_the_waiting_saves_as_a_shorter_transaction(self):
+        # The dry run wrote saves 4 to 9 as one transaction after a failure; the run stopped by
+        # SIGTERM wrote 4 and 5 at its close.
+        dry = DRY.replace("mark\t30\tsave\t4", "mark\t30\tgroup\t4\t9\nmark\t30\tsave\t4")
+        plan, units = judge.saves_of(dry), judge.units_of(dry)
+        marked = "".join(line + "\n" for line in marks_up_to(3).splitlines()) + \
+            "mark\t30\tgroup\t4\t5\nmark\t30\tsave\t4\trun\tMoney\tint\t55\n" \
+            "mark\t40\tsave\t5\trun\tMoney\tint\t60\n"
+        after = judge.store_after(STATE, plan, 5)
+        for signal in ("TERM", "INT"):
+            verdict = judge.judge(STATE, plan, units, marked, after, None, signal)
+            self.assertEqual((verdict.landed, verdict.losses), (5, []), signal)
+        # A kill that cut the marks of a transaction short: the run's own group line tells its end.
+        cut = marked.rsplit("mark\t40", 1)[0]
+        verdict = judge.judge(STATE, plan, units, cut, after, None, "KILL")
+        self.assertEqual((verdict.landed, verdict.losses), (5, []))
+
     def test_money_below_the_last_save_and_levels_going_back_are_losses(self):
         state = {**STATE, "LastLevel": ("int", "3")}
         after = {**judge.store_after(state, PLAN, 5), "Money": ("int", "10"),
@@ -143,7 +160,7 @@ class Judging(unittest.TestCase):
         plan = judge.saves_of(dry)
         for marked, split in [(1, "a purchase saved in part"), (6, "a won level saved in part")]:
             after = judge.store_after(STATE, plan, marked)
-            verdict = judge.judge(STATE, plan, [], marks_up_to(marked), after, marked, "KILL")
+            verdict = judge.judge(STATE, plan, [], marks_up_to(marked, dry), after, marked, "KILL")
             self.assertTrue(verdict.split.startswith(split), (marked, verdict.split))
 
     def test_a_run_that_saved_other_values_than_its_dry_run_is_not_judged(self):
