@@ -37,8 +37,7 @@ endfunction()
 
 function(korvane_add_device_free_test target)
   set(devices SDL2::SDL2 OpenGL::OpenGL OpenGL::GL OpenGL::GLX OpenGL::EGL PkgConfig::IMGUI
-      app_audio app_gpu app_console app_input_router app_sdl_backend app_offscreen_backend
-      app_runs)
+      app_audio app_gpu app_console app_sdl_backend app_offscreen_backend app_runs)
   set(shared libSDL2 libOpenGL libGL. libGLX libEGL libimgui libasound libpulse)
   korvane_linked_closure(${target} linked)
   string(REPLACE ";" "," linked "${linked}")

@@ -1,7 +1,5 @@
 #include "app/backends/InputRouter.h"
 
-#include "app/devtools/DebugOverlay.h"
-
 namespace app {
 
 InputRouter::InputRouter(std::shared_ptr<platform::ScriptedInputBackend> input,

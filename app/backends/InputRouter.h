@@ -6,12 +6,11 @@
 #include <utility>
 
 #include "app/backends/BackendListener.h"
+#include "app/backends/PointerOverlay.h"
 #include "app/backends/ScreenSpace.h"
 #include "platform/input/ScriptedInputBackend.h"
 
 namespace app {
-
-class DebugOverlay;
 
 // Hands the window's events on: pointer and touches to the game's input (on its screen), the
 // pointer to the console first while it is over it, and the program's keys to `onKey`.
@@ -20,8 +19,8 @@ class InputRouter final : public BackendListener {
   InputRouter(std::shared_ptr<platform::ScriptedInputBackend> input, const ScreenSpace& screen,
               std::function<void(ProgramKey)> onKey);
 
-  // The console, once there is one; null for none.
-  void SetOverlay(DebugOverlay* overlay) { overlay_ = overlay; }
+  // What takes the pointer first (the console), once there is one; null for none.
+  void SetOverlay(PointerOverlay* overlay) { overlay_ = overlay; }
   // Where the window's focus goes (true: away); nowhere by default.
   void SetAwayHandler(std::function<void(bool)> onAway) { onAway_ = std::move(onAway); }
 
@@ -39,7 +38,7 @@ class InputRouter final : public BackendListener {
   const ScreenSpace& screen_;
   std::function<void(ProgramKey)> onKey_;
   std::function<void(bool)> onAway_;
-  DebugOverlay* overlay_ = nullptr;
+  PointerOverlay* overlay_ = nullptr;
   // Buttons whose press the game saw, so it sees their release too.
   std::array<bool, 3> gameHolds_{};
 };

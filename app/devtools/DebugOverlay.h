@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/backends/PointerOverlay.h"
 #include "app/common/PixelSize.h"
 #include "app/common/ProgramCommand.h"
 #include "platform/math/Math.h"
@@ -24,7 +25,7 @@ namespace app {
 // context for its whole life.
 class JoystickTryout;
 
-class DebugOverlay final : public platform::DebugConsole {
+class DebugOverlay final : public platform::DebugConsole, public PointerOverlay {
  public:
   DebugOverlay();
   DebugOverlay(const DebugOverlay&) = delete;
@@ -37,12 +38,10 @@ class DebugOverlay final : public platform::DebugConsole {
   // Starts the console the first time; shows or hides it afterwards.
   void Toggle();
 
-  // Pointer input in window points. While the pointer is over the console the game should
-  // not get it (WantsPointer).
-  void PointerMoved(platform::Vec2 position);
-  void PointerButton(int button, bool down);
-  void Scrolled(float amount);
-  bool WantsPointer() const;
+  void PointerMoved(platform::Vec2 position) override;
+  void PointerButton(int button, bool down) override;
+  void Scrolled(float amount) override;
+  bool WantsPointer() const override;
 
   void Draw(platform::World& world, PixelSize window, PixelSize drawable);
 

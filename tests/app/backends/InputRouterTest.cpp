@@ -59,5 +59,51 @@ TEST(InputRouterTest, TouchesWheelAndMiddleButtonReachTheGame) {
   EXPECT_TRUE(window.input.Pointer().WentDown(platform::PointerButton::Middle));
 }
 
+// A console over the game that takes the pointer while `wanted`, and counts what it got.
+class CountingOverlay final : public PointerOverlay {
+ public:
+  bool wanted = false;
+  int moves = 0;
+  int buttons = 0;
+  int scrolls = 0;
+
+  void PointerMoved(Vec2) override { ++moves; }
+  void PointerButton(int, bool) override { ++buttons; }
+  void Scrolled(float) override { ++scrolls; }
+  bool WantsPointer() const override { return wanted; }
+};
+
+TEST(InputRouterTest, TheConsoleOverThePointerTakesItsPressesButNotAReleaseTheGameAwaits) {
+  RoutedWindow window;
+  CountingOverlay overlay;
+  window.router.SetOverlay(&overlay);
+
+  overlay.wanted = true;
+  window.router.PointerButton(0, true, {100.0f, 500.0f});
+  window.router.Scrolled(1.0f);
+  window.world.Step();
+  EXPECT_TRUE(window.input.Fingers().empty());
+  EXPECT_EQ(window.input.Pointer().scroll, Vec2(0.0f, 0.0f));
+  // Its release is the console's too: the game never saw the press.
+  overlay.wanted = false;
+  window.router.PointerButton(0, false, {100.0f, 500.0f});
+  window.world.Step();
+  EXPECT_TRUE(window.input.Fingers().empty());
+
+  // A press the game took ends in the game, even once the console is under the pointer.
+  window.router.PointerButton(0, true, {100.0f, 500.0f});
+  window.world.Step();
+  ASSERT_EQ(window.input.Fingers().size(), 1u);
+  overlay.wanted = true;
+  window.router.PointerButton(0, false, {120.0f, 500.0f});
+  window.world.Step();
+  ASSERT_EQ(window.input.Fingers().size(), 1u);
+  EXPECT_TRUE(window.input.Fingers()[0].wentUp);
+  // The console saw every button and the wheel, and where the pointer was each time.
+  EXPECT_EQ(overlay.buttons, 4);
+  EXPECT_EQ(overlay.scrolls, 1);
+  EXPECT_EQ(overlay.moves, 4);
+}
+
 }  // namespace
 }  // namespace app
