@@ -16,6 +16,8 @@ constexpr float kDrag = 0.9f;
 constexpr float kLeastRise = 2200.0f;
 constexpr float kMostRise = 3300.0f;
 constexpr float kSpread = 700.0f;
+// The flights are worked out on a screen this wide and stretched to the real one.
+constexpr float kReferenceWidth = 1080.0f;
 }  // namespace
 
 void FinishCelebration::OnStart() {
@@ -53,7 +55,7 @@ void FinishCelebration::Celebrate() {
     // From the two lower corners, thrown up and inward.
     const bool left = i % 2 == 0;
     const float side = left ? 1.0f : -1.0f;
-    flights_.push_back({.at = {left ? 0.0f : 1080.0f, 0.0f},
+    flights_.push_back({.at = {left ? 0.0f : kReferenceWidth, 0.0f},
                         .velocity = {side * kSpread * (0.3f + Random01()),
                                      kLeastRise + (kMostRise - kLeastRise) * Random01()},
                         .spin = 360.0f * Random01(),
@@ -69,7 +71,6 @@ void FinishCelebration::Fly(float step) {
   age_ += step;
   const bool over = age_ >= seconds;
   const float fade = std::clamp((seconds - age_) / 0.5f, 0.0f, 1.0f);
-  const float width = 1080.0f;
   for (std::size_t i = 0; i < pieces.size() && i < flights_.size(); ++i) {
     platform::UiImage* image = pieces[i].Get();
     if (image == nullptr) {
@@ -86,7 +87,7 @@ void FinishCelebration::Fly(float step) {
     flight.spin += flight.turn * step;
     if (platform::ScreenRect* rect = image->Rect()) {
       const platform::Vec2 canvas = rect->ParentRect().Size();
-      const float across = canvas.x > 0.0f ? canvas.x / width : 1.0f;
+      const float across = canvas.x > 0.0f ? canvas.x / kReferenceWidth : 1.0f;
       rect->SetAnchoredPosition({flight.at.x * across, flight.at.y});
     }
     image->Owner().transform.SetLocalEuler({0.0f, 0.0f, flight.spin});

@@ -1,12 +1,11 @@
 #include "content/GameSounds.h"
 
+#include "content/RunningLevel.h"
 #include "economy/FinishCapsule.h"
 #include "economy/Handle.h"
 #include "economy/SpinWheel.h"
 #include "economy/UpgradeButton.h"
-#include "foundation/CORE.h"
 #include "level_objects/ObstacleController.h"
-#include "main/GameData.h"
 #include "platform/core/World.h"
 #include "player/PlayerControllerSM.h"
 
@@ -18,15 +17,6 @@ void Play(const platform::Ref<platform::FeedbackPlayer>& player) {
   if (platform::FeedbackPlayer* live = player.Get()) {
     live->Play();
   }
-}
-
-bool LevelIsRunning() {
-  const Main::GameData* data = Main::CORE::DATA.Get();
-  if (data == nullptr) {
-    return false;
-  }
-  const Main::GameStates phase = data->GameState();
-  return phase == Main::GameStates::Tutorial || phase == Main::GameStates::OnGame;
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ constexpr float kCanvasScale = 0.01f;
 constexpr Vec2 kPanelSize{340.0f, 260.0f};
 constexpr float kPanelZ = -0.12f;
 constexpr float kValueZ = -0.16f;
-constexpr float kKindFont = 54.0f;
+constexpr float kKindFont = 60.0f;
 constexpr float kKindBand = 0.83f;  // of the panel's height, from its bottom
 constexpr float kKindHeight = 72.0f;
 constexpr float kValueFont = 104.0f;

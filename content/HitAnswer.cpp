@@ -4,6 +4,7 @@
 
 #include "content/RunningLevel.h"
 #include "level_objects/ObstacleController.h"
+#include "main/GamePause.h"
 #include "platform/core/World.h"
 
 namespace Korvane::Content {
@@ -31,7 +32,10 @@ void HitAnswer::OnFrame() {
   }
   hits_ = hits;
   Fade();
-  if (Stopping()) {
+  // A pause during the hit-stop holds it too: the pause gives back the slowed clock when it
+  // ends, and the hit-stop then runs out and gives back the normal one.
+  const auto* pause = GetWorld().FindService<Main::GamePause>();
+  if (Stopping() && (pause == nullptr || !pause->IsPaused())) {
     stoppedFor_ += GetWorld().Time().unscaledFrameTime;
     if (stoppedFor_ >= stopSeconds) {
       EndStop();

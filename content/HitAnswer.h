@@ -16,8 +16,8 @@ namespace Korvane::Content {
 // What an obstacle hit answers with, on top of the rules' knock-back: the screen's edges flash
 // red and fade, the game stands nearly still for an instant (a hit-stop), and a heavy sound
 // plays. It watches the level's obstacles count their run-ins; no rule reads it. The hit-stop
-// only slows a game running at its normal speed, and gives the speed back only if nothing
-// else (a pause, the debug speed) changed it meanwhile.
+// only slows a game running at its normal speed; a pause holds it until the game runs again,
+// and it gives the speed back only if nothing else (the debug speed) changed it meanwhile.
 class HitAnswer : public platform::Component {
  public:
   std::vector<platform::Ref<platform::UiImage>> edges;

@@ -1,5 +1,6 @@
 #include "content/WeaponCaption.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,6 +30,12 @@ void WeaponCaption::OnLateFrame() {
   if (platform::TextLabel* label = powerText.Get(); label != nullptr && power_ != runner->power) {
     power_ = runner->power;
     label->text = PowerText(runner->power);
+  }
+  if (platform::TextLabel* label = gunText.Get();
+      label != nullptr && gunLevel_ != runner->weaponLevel && !gunNames.empty()) {
+    gunLevel_ = runner->weaponLevel;
+    const int last = static_cast<int>(gunNames.size()) - 1;
+    label->text = gunNames[static_cast<std::size_t>(std::clamp(runner->weaponLevel, 0, last))];
   }
   platform::TextLabel* label = xpText.Get();
   if (label == nullptr || (xp_ == runner->currentXP && level_ == runner->weaponLevel)) {

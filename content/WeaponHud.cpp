@@ -19,18 +19,19 @@ using platform::World;
 using namespace ScreenParts;
 
 // One look per weapon tier, in the colours of the weapon models: an icon of the font that
-// grows fiercer with the tier, and the tier's number beside it.
+// grows fiercer with the tier, the tier's number beside it, and the name of the tier's gun.
 struct TierIcon {
   const char* icon;
   Color tint;
   const char* caption;
+  const char* gun;
 };
 constexpr std::array<TierIcon, 5> kTiers{{
-    {"gps_fixed", {0.1f, 0.7f, 0.62f, 1.0f}, "1"},
-    {"bolt", {0.22f, 0.5f, 0.98f, 1.0f}, "2"},
-    {"local_fire_department", {0.6f, 0.3f, 0.95f, 1.0f}, "3"},
-    {"rocket", {1.0f, 0.42f, 0.12f, 1.0f}, "4"},
-    {"rocket_launch", {0.95f, 0.7f, 0.05f, 1.0f}, "5"},
+    {"gps_fixed", {0.1f, 0.7f, 0.62f, 1.0f}, "1", "PISTOL"},
+    {"bolt", {0.22f, 0.5f, 0.98f, 1.0f}, "2", "SMG"},
+    {"local_fire_department", {0.6f, 0.3f, 0.95f, 1.0f}, "3", "RIFLE"},
+    {"rocket", {1.0f, 0.42f, 0.12f, 1.0f}, "4", "MINIGUN"},
+    {"rocket_launch", {0.95f, 0.7f, 0.05f, 1.0f}, "5", "LAUNCHER"},
 }};
 
 // Below the money, clear of the frame-rate panel that folds in at the screen's left.
@@ -41,9 +42,9 @@ constexpr float kTargetBadge = 104.0f;
 constexpr float kIcon = 76.0f;
 constexpr Vec2 kBarSize{276.0f, 48.0f};
 constexpr float kCaptionFont = 38.0f;
-// Right of the money box, under the restart button.
-constexpr Vec2 kPowerPlace{400.0f, -200.0f};
-constexpr Vec2 kPowerSize{230.0f, 76.0f};
+// Right of the money box, under the restart button: the gun's name over its power.
+constexpr Vec2 kPowerPlace{405.0f, -215.0f};
+constexpr Vec2 kPowerSize{250.0f, 104.0f};
 constexpr float kTierFont = 40.0f;
 constexpr Vec2 kTierDisc{54.0f, 54.0f};
 constexpr Color kBadgeFace{1.0f, 1.0f, 1.0f, 0.97f};
@@ -98,8 +99,14 @@ WeaponHud BuildWeaponHud(World& world, SceneObject& panelGame) {
           .Owner();
   auto& caption = powerPill.AddComponent<WeaponCaption>();
   caption.xpText = AddLabel(world, "XpText", bar.Owner(), Stretched(), "XP", kCaptionFont);
+  caption.gunText = AddLabel(world, "GunText", powerPill, At(kTop, {0, -27}, {kPowerSize.x, 48}),
+                             kTiers[0].gun, kCaptionFont);
   caption.powerText =
-      AddLabel(world, "PowerText", powerPill, Stretched(), "POWER", kCaptionFont, kGold);
+      AddLabel(world, "PowerText", powerPill, At(kBottom, {0, 27}, {kPowerSize.x, 48}), "POWER",
+               kCaptionFont, kGold);
+  for (const TierIcon& tier : kTiers) {
+    caption.gunNames.emplace_back(tier.gun);
+  }
 
   // The rings fly into the current weapon's badge, which punches as each arrives.
   platform::UiImage& badge =

@@ -51,6 +51,7 @@ struct PassCase {
   const char* name;
   std::string gate;
   bool pops;
+  const char* words;
 };
 
 class GatePass : public ::testing::TestWithParam<PassCase> {};
@@ -60,6 +61,14 @@ TEST_P(GatePass, PopsWhatTheGateHandedOverInItsColourThenGoes) {
   game.BootWithFirstLevel(OneGateLevel(GetParam().gate));
   const GatePops& pops = *game.world.FindComponentsInScene<GatePops>().front();
   const auto* gate = game.world.FindComponentsInScene<Gameplay::Gate::MultiplierGate>().front();
+  // The panel reads the kind in words; the rules' title keeps the kind's name, undrawn.
+  const platform::TextLabel& words = *gate->Owner()
+                                          .FindChild("Panel")
+                                          ->FindChild("KindWords")
+                                          ->FindComponent<platform::TextLabel>();
+  EXPECT_EQ(words.text, GetParam().words);
+  EXPECT_EQ(gate->T_Power->text, Gameplay::Gate::PowerTypeName(gate->Data.Type));
+  EXPECT_EQ(gate->T_Power->color.a, 0.0f);
   ASSERT_TRUE(game.Tap("StartScreen"));
   int frames = 0;
   while (!gate->slideDownTween && frames++ < 1200) {
@@ -79,12 +88,12 @@ TEST_P(GatePass, PopsWhatTheGateHandedOverInItsColourThenGoes) {
   EXPECT_FALSE(pops.text->Owner().IsActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Gates, GatePass,
-                         ::testing::Values(PassCase{"Helps", R"({"Type": 1, "Range": 5})", true},
-                                           PassCase{"Hurts", R"({"Type": 0, "FireRate": -40})",
-                                                    true},
-                                           PassCase{"WeaponGate", R"({"Type": 2})", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Gates, GatePass,
+    ::testing::Values(PassCase{"Helps", R"({"Type": 1, "Range": 5})", true, "RANGE"},
+                      PassCase{"Hurts", R"({"Type": 0, "FireRate": -40})", true, "FIRE RATE"},
+                      PassCase{"WeaponGate", R"({"Type": 2})", false, "WEAPON"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Korvane::Content

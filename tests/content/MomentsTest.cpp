@@ -10,6 +10,7 @@
 #include "content/HitAnswer.h"
 #include "content/MusicLoop.h"
 #include "content/WeaponCaption.h"
+#include "main/GamePause.h"
 #include "platform/feedback/SoundOutput.h"
 #include "platform/ui/Button.h"
 #include "tests/content/PlayedGame.h"
@@ -98,7 +99,7 @@ TEST(HitAnswer, AnObstacleHitFlashesTheEdgesAndStopsTheGameForAnInstant) {
   EXPECT_EQ(EdgeAlpha(hit), 0.0f);
 }
 
-TEST(HitAnswer, APauseDuringTheHitStopIsKeptAndALeftSceneLeavesNoSlowGame) {
+TEST(HitAnswer, APauseDuringTheHitStopHoldsItAndALeftSceneLeavesNoSlowGame) {
   const std::string level = OnePieceLevel(
       R"({"Object": "LevelPieces/Obstacle Cylinder", "RootTransfrom": {"LocalPosition": [0, 0, 20]}})");
   {
@@ -106,9 +107,17 @@ TEST(HitAnswer, APauseDuringTheHitStopIsKeptAndALeftSceneLeavesNoSlowGame) {
     game.BootWithFirstLevel(level);
     ASSERT_TRUE(game.Tap("StartScreen"));
     ASSERT_TRUE(RunUntil(game, [&] { return First<HitAnswer>(game.world).Stopping(); }));
-    PlayedGame::Data().GameSpeed(0.0f);  // the settings opened: paused
+    const HitAnswer& hit = First<HitAnswer>(game.world);
+    Main::GamePause& pause = Main::GamePause::Of(game.world);
+    pause.Pause(Main::PauseReason::Settings);
     game.world.StepSeconds(0.5f);
-    EXPECT_EQ(PlayedGame::Data().GameSpeed(), 0.0f);
+    EXPECT_EQ(game.world.Time().timeScale, 0.0f) << "the pause holds the game still";
+    EXPECT_TRUE(hit.Stopping()) << "and the hit-stop with it";
+    pause.Resume(Main::PauseReason::Settings);
+    game.world.Step();
+    EXPECT_EQ(game.world.Time().timeScale, hit.stopScale);
+    game.world.StepSeconds(hit.stopSeconds);
+    EXPECT_EQ(game.world.Time().timeScale, 1.0f) << "the normal speed comes back after both";
   }
   {
     PlayedGame game;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "content/GateWords.h"
 #include "content/Hud.h"
 #include "content/TutorialHints.h"
+#include "level_objects/MultiplierGate.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraDirector.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiCanvas.h"
@@ -140,6 +144,54 @@ TEST_P(TextSizeFloor, TheHintsAndTheGatePopsFitTheirBoxes) {
   const std::string widest =
       Korvane::Content::GatePopText(Korvane::Gameplay::Gate::PowerType::FIRERATE, -100.5f);
   EXPECT_LE(WidestLine(font_, widest, pop.fontSize), pop.Rect()->Size().x) << widest;
+}
+
+// A gate's kind and value, seen from the run camera the moment the gate comes close enough for
+// the tutorial to name it, are no smaller than the screens' texts.
+TEST(GateLabelSize, ReadsAtTheFloorWhenTheTutorialNamesTheGate) {
+  const FontAtlas font(KORVANE_FONT_FILE_FOR_TESTS);
+  ASSERT_TRUE(font.IsLoaded());
+  PlayedGame game;
+  game.Boot();
+  const float sight =
+      game.world.FindComponentsInScene<Korvane::Content::TutorialHints>().front()->sightDistance;
+  ASSERT_TRUE(game.Tap("StartScreen"));
+  const auto gates = game.world.FindComponentsInScene<Korvane::Gameplay::Gate::MultiplierGate>();
+  ASSERT_FALSE(gates.empty());
+  const auto ahead = [&] {
+    return gates.front()->Owner().transform.Position().z -
+           PlayedGame::Player().Owner().transform.Position().z;
+  };
+  for (int frame = 0; frame < 1200 && ahead() > sight; ++frame) {
+    game.world.Step();
+  }
+  ASSERT_LE(ahead(), sight);
+  const platform::Camera& camera = *platform::Camera::Main(game.world);
+  const float screenWidth = game.world.FindService<platform::CameraDirector>()->ScreenSize().x;
+  const FontAtlas::Glyph& capital = *font.Find(U'H');
+  int measured = 0;
+  for (const auto* gate : gates) {
+    if (std::abs(gate->Owner().transform.Position().z -
+                 gates.front()->Owner().transform.Position().z) > 1.0f) {
+      continue;  // only the pair in view
+    }
+    for (const TextLabel* label : gate->Owner().FindComponentsInDescendants<TextLabel>()) {
+      if (label->color.a <= 0.0f || label->text.empty()) {
+        continue;
+      }
+      const auto corners = label->Rect()->WorldCorners();
+      const platform::Vec3 low = camera.WorldToScreen(corners[0]);
+      const platform::Vec3 high = camera.WorldToScreen(corners[1]);
+      const float pixelsPerUnit =
+          glm::length(platform::Vec2{high.x - low.x, high.y - low.y}) / label->Rect()->Size().y;
+      const float cap =
+          (capital.max.y - capital.min.y) * label->fontSize / font.BakedHeight() * pixelsPerUnit;
+      EXPECT_GE(cap / screenWidth, kLeastCapShare)
+          << label->Owner().name << " \"" << label->text << "\"";
+      ++measured;
+    }
+  }
+  EXPECT_GE(measured, 4) << "the kind and the value of both gates";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TextSizeFloor,
