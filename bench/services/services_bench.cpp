@@ -113,7 +113,8 @@ void SaveCostOnTheFrame(benchmark::State& state, bool grouped, bool locked = fal
   store.WaitForSaves(std::chrono::seconds(60));
   std::sort(costs.begin(), costs.end());
   const auto at = [&](double share) {
-    return costs[std::min(costs.size() - 1, static_cast<std::size_t>(share * costs.size()))];
+    return costs[std::min(costs.size() - 1,
+                          static_cast<std::size_t>(share * static_cast<double>(costs.size())))];
   };
   state.counters["p50_us"] = at(0.5);
   state.counters["p99_us"] = at(0.99);

@@ -19,7 +19,8 @@ void AddDecor(World& world, TweenEngine& tweens, int count) {
   for (int i = 0; i < count; ++i) {
     SceneObject& node = world.CreateObject("decor");
     const float x0 = i % 2 == 0 ? -8.0f : 8.0f;
-    node.transform.SetLocalPosition({x0, 0.0f, 200.0f * static_cast<float>(i) / count});
+    node.transform.SetLocalPosition(
+        {x0, 0.0f, 200.0f * static_cast<float>(i) / static_cast<float>(count)});
     tweens.MoveLocalAxis(node, Axis::X, x0 + 1.0f,
                          {.duration = 1.5f,
                           .ease = Ease::InOutSine,

@@ -19,7 +19,8 @@ namespace platform {
 class FeedbackPlayer : public Component {
  public:
   FeedbackPlayer() = default;
-  explicit FeedbackPlayer(std::vector<FeedbackEffect> effects) : effects(std::move(effects)) {}
+  explicit FeedbackPlayer(std::vector<FeedbackEffect> initialEffects)
+      : effects(std::move(initialEffects)) {}
 
   std::vector<FeedbackEffect> effects;
 

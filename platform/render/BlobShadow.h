@@ -19,7 +19,8 @@ struct ShadowDisc {
 class BlobShadow : public Component {
  public:
   BlobShadow() = default;
-  BlobShadow(float radius, float opacity) : radius(radius), opacity(opacity) {}
+  BlobShadow(float initialRadius, float initialOpacity)
+      : radius(initialRadius), opacity(initialOpacity) {}
 
   float radius = 0.6f;        // world units at scale 1
   float softness = 0.5f;      // share of the radius over which the edge fades out (0..1)

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-Material::Material(std::string name, Color mainColor)
-    : name(std::move(name)), mainColor_(mainColor) {}
+Material::Material(std::string initialName, Color mainColor)
+    : name(std::move(initialName)), mainColor_(mainColor) {}
 
 std::optional<Color> Material::FindColor(std::string_view property) const {
   return colors_.Get(property);

@@ -27,7 +27,8 @@ class ParticleSystem : public Component {
   enum class StopMode { KeepParticles, ClearParticles };
 
   ParticleSystem() = default;
-  explicit ParticleSystem(ParticleSettings settings) : settings(std::move(settings)) {}
+  explicit ParticleSystem(ParticleSettings initialSettings)
+      : settings(std::move(initialSettings)) {}
 
   ParticleSettings settings;
 

@@ -15,7 +15,7 @@ enum class TextAlignment { Left, Center, Right };
 class WorldText : public Component {
  public:
   WorldText() = default;
-  explicit WorldText(std::string text) : text(std::move(text)) {}
+  explicit WorldText(std::string initialText) : text(std::move(initialText)) {}
 
   std::string text;
   Color color = Color::White();

@@ -252,38 +252,38 @@ TweenHandle TweenEngine::HandleOf(std::uint32_t index) const {
 // [SECTION] Control
 
 bool TweenEngine::IsActive(TweenHandle tween) const {
-  return Find(tween) >= 0;
+  return Find(tween).has_value();
 }
 
-std::int64_t TweenEngine::Find(TweenHandle tween) const {
+std::optional<std::uint32_t> TweenEngine::Find(TweenHandle tween) const {
   if (tween.slot == 0 || tween.slot > slots_.Size()) {
-    return -1;
+    return std::nullopt;
   }
-  const Slot& slot = slots_[tween.slot - 1];
-  if (slots_.Generation(tween.slot - 1) != tween.generation || !Running(slot)) {
-    return -1;
+  const std::uint32_t index = tween.slot - 1;
+  if (slots_.Generation(index) != tween.generation || !Running(slots_[index])) {
+    return std::nullopt;
   }
-  return static_cast<std::int64_t>(tween.slot) - 1;
+  return index;
 }
 
 void TweenEngine::Kill(TweenHandle tween, KillMode mode) {
-  const std::int64_t index = Find(tween);
-  if (index < 0) {
+  const std::optional<std::uint32_t> index = Find(tween);
+  if (!index) {
     return;
   }
   if (mode == KillMode::Complete) {
-    Complete(static_cast<std::uint32_t>(index));
+    Complete(*index);
   } else {
-    Retire(static_cast<std::uint32_t>(index));
+    Retire(*index);
   }
 }
 
 bool TweenEngine::Restart(TweenHandle tween) {
-  const std::int64_t found = Find(tween);
-  if (found < 0) {
+  const std::optional<std::uint32_t> found = Find(tween);
+  if (!found) {
     return false;
   }
-  const auto index = static_cast<std::uint32_t>(found);
+  const std::uint32_t index = *found;
   Slot& slot = slots_[index];
   if (slot.parent != 0) {
     LogWarning("tween restart: a tween inside a sequence plays by its sequence's time");

@@ -226,8 +226,8 @@ class TweenEngine : public WorldSystem {
   std::uint32_t Allocate(Object* subject, Property property, Motion motion, Vec4 given,
                          TweenDef&& def);
   TweenHandle HandleOf(std::uint32_t index) const;
-  // Index of the tween the handle names while it is active; -1 otherwise.
-  std::int64_t Find(TweenHandle tween) const;
+  // Index of the tween the handle names while it is active; empty otherwise.
+  std::optional<std::uint32_t> Find(TweenHandle tween) const;
   bool Place(TweenHandle sequence, TweenHandle tween, float time);
   // Back to the first leg, showing the placed tweens at their starts first if it had begun.
   void RestartTimeline(std::uint32_t index);

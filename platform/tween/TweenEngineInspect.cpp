@@ -7,11 +7,11 @@
 namespace platform {
 
 std::optional<TweenView> TweenEngine::Inspect(TweenHandle tween) const {
-  const std::int64_t index = Find(tween);
-  if (index < 0) {
+  const std::optional<std::uint32_t> index = Find(tween);
+  if (!index) {
     return std::nullopt;
   }
-  return ViewOf(static_cast<std::uint32_t>(index));
+  return ViewOf(*index);
 }
 
 std::vector<TweenView> TweenEngine::InspectTweensOf(const Object& target) const {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/tween/TweenEngine.h"
@@ -24,13 +25,13 @@ TweenSequence TweenEngine::Sequence(TweenDef def) {
 }
 
 bool TweenEngine::Append(TweenHandle sequence, TweenHandle tween) {
-  const std::int64_t index = Find(sequence);
-  return Place(sequence, tween, index < 0 ? 0.0f : slots_[index].duration);
+  const std::optional<std::uint32_t> index = Find(sequence);
+  return Place(sequence, tween, index ? slots_[*index].duration : 0.0f);
 }
 
 bool TweenEngine::Join(TweenHandle sequence, TweenHandle tween) {
-  const std::int64_t index = Find(sequence);
-  return Place(sequence, tween, index < 0 ? 0.0f : slots_[index].params.timeline.lastPlacedAt);
+  const std::optional<std::uint32_t> index = Find(sequence);
+  return Place(sequence, tween, index ? slots_[*index].params.timeline.lastPlacedAt : 0.0f);
 }
 
 bool TweenEngine::Insert(TweenHandle sequence, float time, TweenHandle tween) {
@@ -38,27 +39,29 @@ bool TweenEngine::Insert(TweenHandle sequence, float time, TweenHandle tween) {
 }
 
 bool TweenEngine::AppendInterval(TweenHandle sequence, float seconds) {
-  const std::int64_t index = Find(sequence);
-  if (index < 0 || slots_[index].motion != Motion::Sequence || slots_[index].resolved) {
+  const std::optional<std::uint32_t> index = Find(sequence);
+  if (!index || slots_[*index].motion != Motion::Sequence || slots_[*index].resolved) {
     LogWarning("tween sequence: an interval needs a sequence that has not started");
     return false;
   }
-  slots_[index].duration += NonNegative(seconds);
+  slots_[*index].duration += NonNegative(seconds);
   return true;
 }
 
 bool TweenEngine::Place(TweenHandle sequence, TweenHandle tween, float time) {
-  const std::int64_t s = Find(sequence);
-  const std::int64_t t = Find(tween);
-  if (s < 0 || slots_[s].motion != Motion::Sequence || slots_[s].resolved) {
+  const std::optional<std::uint32_t> found = Find(sequence);
+  if (!found || slots_[*found].motion != Motion::Sequence || slots_[*found].resolved) {
     LogWarning("tween sequence: placing needs a sequence that has not started");
     return false;
   }
-  if (t < 0 || t == s || slots_[t].motion == Motion::Sequence || slots_[t].parent != 0 ||
-      slots_[t].resolved || slots_[t].elapsed > 0.0f) {
+  const std::uint32_t s = *found;
+  const std::optional<std::uint32_t> placed = Find(tween);
+  if (!placed || *placed == s || slots_[*placed].motion == Motion::Sequence ||
+      slots_[*placed].parent != 0 || slots_[*placed].resolved || slots_[*placed].elapsed > 0.0f) {
     LogWarning("tween sequence: only a fresh tween that is in no sequence can be placed");
     return false;
   }
+  const std::uint32_t t = *placed;
   Slot& seq = slots_[s];
   Slot& child = slots_[t];
   if (child.loops == kEndless) {
@@ -69,8 +72,8 @@ bool TweenEngine::Place(TweenHandle sequence, TweenHandle tween, float time) {
     LogWarning("tween sequence: a speed-based tween uses its duration inside a sequence");
     child.speed = 0.0f;
   }
-  const auto seqSlot = static_cast<std::uint32_t>(s) + 1;
-  const auto childSlot = static_cast<std::uint32_t>(t) + 1;
+  const std::uint32_t seqSlot = s + 1;
+  const std::uint32_t childSlot = t + 1;
   child.timelineStart = time + child.delay;
   child.delay = 0.0f;
   child.elapsed = -1.0f;

@@ -46,7 +46,7 @@ struct JoystickSettings {
 // images); it never draws anything itself.
 class VirtualJoystick : public Component {
  public:
-  explicit VirtualJoystick(JoystickSettings settings = {}) : settings(settings) {}
+  explicit VirtualJoystick(JoystickSettings initialSettings = {}) : settings(initialSettings) {}
 
   // Builds the touch area's see-through image, the ring and the knob on `area` (which needs a
   // ScreenRect under a screen canvas) and adds the joystick.

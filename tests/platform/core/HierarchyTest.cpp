@@ -11,7 +11,7 @@ namespace {
 using testing::TestWorld;
 
 struct Marker : Component {
-  explicit Marker(std::string id) : id(std::move(id)) {}
+  explicit Marker(std::string name) : id(std::move(name)) {}
   std::string id;
 };
 struct Other : Component {};

@@ -24,7 +24,7 @@ struct Journal {
     std::string what;
     std::uint64_t frame;
   };
-  explicit Journal(const World& world) : world(world) {}
+  explicit Journal(const World& watched) : world(watched) {}
   void Note(std::string what) { calls.push_back({std::move(what), world.Time().frameCount}); }
 
   const World& world;

@@ -86,7 +86,9 @@ TEST(BoxTree, StaysShallowWhateverOrderBoxesComeIn) {
   };
   const Case cases[] = {
       {"rows of gates, front to back",
-       [](int i) { return Vec3(4.0f * static_cast<float>(i % 10), 1.0f, 5.0f * (i / 10)); }},
+       [](int i) {
+         return Vec3(4.0f * static_cast<float>(i % 10), 1.0f, 5.0f * static_cast<float>(i / 10));
+       }},
       {"a line along one axis", [](int i) { return Vec3(0.0f, 0.0f, static_cast<float>(i)); }},
       {"a pile on one spot", [](int) { return Vec3(0.0f, -1000.0f, 0.0f); }},
   };

@@ -43,15 +43,15 @@ TYPED_TEST(PreferenceStoreTest, AbsentKeyGivesTheFallback) {
 }
 
 TYPED_TEST(PreferenceStoreTest, IntsAndFloatsAreSeparateKinds) {
-  PreferenceStore& store = *this->store;
-  store.SetInt("level", 3);
-  EXPECT_TRUE(store.HasKey("level"));
-  EXPECT_EQ(store.GetInt("level", -1), 3);
-  EXPECT_EQ(store.GetFloat("level", -1.0f), -1.0f);
+  PreferenceStore& saved = *this->store;
+  saved.SetInt("level", 3);
+  EXPECT_TRUE(saved.HasKey("level"));
+  EXPECT_EQ(saved.GetInt("level", -1), 3);
+  EXPECT_EQ(saved.GetFloat("level", -1.0f), -1.0f);
 
-  store.SetFloat("level", 2.0f);
-  EXPECT_EQ(store.GetFloat("level", -1.0f), 2.0f);
-  EXPECT_EQ(store.GetInt("level", -1), -1);
+  saved.SetFloat("level", 2.0f);
+  EXPECT_EQ(saved.GetFloat("level", -1.0f), 2.0f);
+  EXPECT_EQ(saved.GetInt("level", -1), -1);
 }
 
 TYPED_TEST(PreferenceStoreTest, ExtremeValuesComeBackExactly) {
@@ -60,42 +60,42 @@ TYPED_TEST(PreferenceStoreTest, ExtremeValuesComeBackExactly) {
       -std::numeric_limits<float>::max(),       -0.0f,
       std::numeric_limits<float>::denorm_min(), 0.1f,
       std::numeric_limits<float>::max(),        std::numeric_limits<float>::infinity()};
-  PreferenceStore& store = *this->store;
+  PreferenceStore& saved = *this->store;
   for (int value : kInts) {
-    store.SetInt("i", value);
-    EXPECT_EQ(store.GetInt("i", 42), value);
+    saved.SetInt("i", value);
+    EXPECT_EQ(saved.GetInt("i", 42), value);
   }
   for (float value : kFloats) {
-    store.SetFloat("f", value);
-    const float back = store.GetFloat("f", 42.0f);
+    saved.SetFloat("f", value);
+    const float back = saved.GetFloat("f", 42.0f);
     EXPECT_EQ(back, value);
     EXPECT_EQ(std::signbit(back), std::signbit(value));
   }
 }
 
 TYPED_TEST(PreferenceStoreTest, NanIsRefusedAndTheOldValueKept) {
-  PreferenceStore& store = *this->store;
-  store.SetFloat("speed", 1.5f);
-  store.SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
-  EXPECT_EQ(store.GetFloat("speed", 0.0f), 1.5f);
+  PreferenceStore& saved = *this->store;
+  saved.SetFloat("speed", 1.5f);
+  saved.SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(saved.GetFloat("speed", 0.0f), 1.5f);
   EXPECT_TRUE(this->world.Log().Contains(LogLevel::Warning, "'speed' not saved"));
 }
 
 TYPED_TEST(PreferenceStoreTest, DeleteKeyAndDeleteAll) {
-  PreferenceStore& store = *this->store;
-  store.SetInt("a", 1);
-  store.SetFloat("b", 2.0f);
-  store.SetInt("c", 3);
-  store.DeleteKey("a");
-  store.DeleteKey("never-set");
-  EXPECT_FALSE(store.HasKey("a"));
-  EXPECT_TRUE(store.HasKey("b"));
+  PreferenceStore& saved = *this->store;
+  saved.SetInt("a", 1);
+  saved.SetFloat("b", 2.0f);
+  saved.SetInt("c", 3);
+  saved.DeleteKey("a");
+  saved.DeleteKey("never-set");
+  EXPECT_FALSE(saved.HasKey("a"));
+  EXPECT_TRUE(saved.HasKey("b"));
 
-  store.DeleteAll();
-  EXPECT_FALSE(store.HasKey("b"));
-  EXPECT_FALSE(store.HasKey("c"));
-  store.SetInt("a", 4);
-  EXPECT_EQ(store.GetInt("a", 0), 4);
+  saved.DeleteAll();
+  EXPECT_FALSE(saved.HasKey("b"));
+  EXPECT_FALSE(saved.HasKey("c"));
+  saved.SetInt("a", 4);
+  EXPECT_EQ(saved.GetInt("a", 0), 4);
 }
 
 }  // namespace
