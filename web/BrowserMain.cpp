@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <iostream>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/backends/SavedFiles.h"
 #include "app/cli/CommandLine.h"
 #include "app/runs/BrowserRun.h"
+#include "player/PlayerControllerSM.h"
 
 namespace {
 
@@ -26,6 +28,13 @@ void RunFrame(void* run) {
 }
 
 }  // namespace
+
+// For the browser test: where the runner is across the track (NaN before there is one).
+extern "C" EMSCRIPTEN_KEEPALIVE float korvane_runner_x() {
+  const auto* player = Korvane::PlayerController::PlayerControllerSM::instance.Get();
+  return player != nullptr ? player->Owner().transform.Position().x
+                           : std::numeric_limits<float>::quiet_NaN();
+}
 
 int main(int argc, char** argv) {
   std::vector<const char*> arguments(argv, argv + argc);
