@@ -57,8 +57,8 @@ bool TutorialHints::Seen(const platform::PreferenceStore& store, platform::Logge
 }
 
 bool TutorialHints::EveryHintSeen(const platform::PreferenceStore& store, platform::Logger& log) {
-  return std::ranges::all_of(
-      kHints, [&store, &log](const Hint& hint) { return Seen(store, log, hint.kind); });
+  return std::all_of(std::begin(kHints), std::end(kHints),
+                     [&store, &log](const Hint& hint) { return Seen(store, log, hint.kind); });
 }
 
 void TutorialHints::OnStart() {
@@ -120,11 +120,14 @@ void TutorialHints::Gather() {
   if (FinishSlotMultiplier* finish = FinishSlotMultiplier::instance.Get()) {
     pieces_.push_back({finish->Owner(), HintKind::FinishArea});
   }
-  // Nearest first, so pieces that come into view together are taught in the order they come.
-  std::ranges::sort(pieces_, {}, [](const Piece& piece) {
+  // Nearest first, so pieces that come into view together are taught in the order they come;
+  // stable, so pieces side by side keep the scene's order with every standard library.
+  const auto depth = [](const Piece& piece) {
     const platform::SceneObject* object = piece.object.Get();
     return object != nullptr ? object->transform.Position().z : 0.0f;
-  });
+  };
+  std::stable_sort(pieces_.begin(), pieces_.end(),
+                   [&depth](const Piece& a, const Piece& b) { return depth(a) < depth(b); });
 }
 
 void TutorialHints::WatchSwipe(bool teaching) {
@@ -159,7 +162,8 @@ void TutorialHints::WatchPieces(float runnerZ) {
   for (const Piece& piece : pieces_) {
     const platform::SceneObject* object = piece.object.Get();
     if (object == nullptr || !object->IsActiveInHierarchy() || SeenHere(piece.kind) ||
-        std::ranges::find(waiting_, piece.kind) != waiting_.end() || showing_ == piece.kind) {
+        std::find(waiting_.begin(), waiting_.end(), piece.kind) != waiting_.end() ||
+        showing_ == piece.kind) {
       continue;
     }
     const float ahead = object->transform.Position().z - runnerZ;

@@ -3,27 +3,38 @@
 #include <emscripten.h>
 
 #include <iostream>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "web/BrowserRun.h"
-#include "web/SavedFiles.h"
+#include "app/backends/SavedFiles.h"
+#include "app/cli/CommandLine.h"
+#include "app/runs/BrowserRun.h"
+#include "player/PlayerControllerSM.h"
 
 namespace {
 
 // Shows why the game cannot start in the page's message box.
+// clang-format off
 EM_JS(void, ShowProblemOnPage, (const char* text), {
   if (Module.showProblem)
     Module.showProblem(UTF8ToString(text));
 });
+// clang-format on
 
 void RunFrame(void* run) {
   static_cast<app::BrowserRun*>(run)->Frame();
 }
 
 }  // namespace
+
+// For the browser test: where the runner is across the track (NaN before there is one).
+extern "C" EMSCRIPTEN_KEEPALIVE float korvane_runner_x() {
+  const auto* player = Korvane::PlayerController::PlayerControllerSM::instance.Get();
+  return player != nullptr ? player->Owner().transform.Position().x
+                           : std::numeric_limits<float>::quiet_NaN();
+}
 
 int main(int argc, char** argv) {
   std::vector<const char*> arguments(argv, argv + argc);
@@ -33,12 +44,12 @@ int main(int argc, char** argv) {
   }
   const app::CommandLine::Result parsed =
       app::CommandLine::Parse(std::span<const char* const>(arguments), std::cout, std::cerr);
-  if (!parsed.options.has_value() || parsed.options->mode != app::ProgramOptions::Mode::Window) {
+  if (!parsed.options.has_value() || parsed.options->run.mode != app::RunOptions::Mode::Window) {
     ShowProblemOnPage("The page asked the game for options it cannot play with.");
     return 1;
   }
   // The run lasts as long as the page: the browser calls it back for every frame.
-  auto* run = new app::BrowserRun(*parsed.options);
+  auto* run = new app::BrowserRun(parsed.options->session);
   if (!run->Start(std::cerr)) {
     ShowProblemOnPage(
         "This browser cannot show the game: it needs WebGL 2, which it lacks or has turned off.");

@@ -1,6 +1,7 @@
 // The headless run of the program, for node: the desktop program's command line and its
 // --headless run, with the assets and data folders given (a program under node has no folder
 // of its own to find them beside).
+#include <exception>
 #include <iostream>
 #include <span>
 
@@ -14,13 +15,19 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const app::ProgramOptions& options = *parsed.options;
-  if (options.mode != app::ProgramOptions::Mode::Headless || options.assetsFolder.empty() ||
-      options.dataFolder.empty() || !options.replayFile.empty() ||
+  if (options.run.mode != app::RunOptions::Mode::Headless || options.session.assetsFolder.empty() ||
+      options.session.dataFolder.empty() || !options.session.replayFile.empty() ||
       !options.balance.folder.empty()) {
     std::cerr << "korvane_headless: plays --headless only, with --assets-dir and --data-dir\n";
     return 1;
   }
-  const int exitCode = app::HeadlessRun(options).Run(std::cout);
+  int exitCode = 1;
+  try {
+    exitCode = app::HeadlessRun(options.run, options.session).Run(std::cout);
+  } catch (const std::exception& error) {
+    std::cerr << "korvane_headless: " << error.what() << "\n";
+    return 1;
+  }
   if (!std::cout.flush()) {
     std::cerr << "korvane_headless: the standard output cannot be written\n";
     return 1;

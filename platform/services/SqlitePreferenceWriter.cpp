@@ -7,10 +7,22 @@
 
 namespace platform {
 
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kOwnThread = false;
+#else
+constexpr bool kOwnThread = true;
+#endif
+
+}  // namespace
+
 SqlitePreferenceWriter::SqlitePreferenceWriter(SqliteDatabase database)
     : database_(std::move(database)) {
   Prepare();
-  thread_ = std::thread([this] { Loop(); });
+  if constexpr (kOwnThread) {
+    thread_ = std::thread([this] { Loop(); });
+  }
 }
 
 SqlitePreferenceWriter::~SqlitePreferenceWriter() {
@@ -19,7 +31,9 @@ SqlitePreferenceWriter::~SqlitePreferenceWriter() {
     stopping_ = true;
   }
   wake_.notify_one();
-  thread_.join();
+  if (thread_.joinable()) {
+    thread_.join();
+  }
 }
 
 void SqlitePreferenceWriter::Prepare() {
@@ -46,6 +60,9 @@ void SqlitePreferenceWriter::Write(std::vector<PreferenceChange> changes, bool r
     queue_.push_back({std::move(changes), first, retryPoint});
   }
   wake_.notify_one();
+  if constexpr (!kOwnThread) {
+    WriteQueued();
+  }
 }
 
 void SqlitePreferenceWriter::Retry() {
@@ -54,6 +71,9 @@ void SqlitePreferenceWriter::Retry() {
     queue_.push_back({{}, handedOver_ + 1, true});
   }
   wake_.notify_one();
+  if constexpr (!kOwnThread) {
+    WriteQueued();
+  }
 }
 
 bool SqlitePreferenceWriter::WaitUntilIdle(std::chrono::milliseconds limit) {
@@ -88,16 +108,27 @@ void SqlitePreferenceWriter::Loop() {
     if (queue_.empty()) {
       break;
     }
-    Run run = std::move(queue_.front());
-    queue_.pop_front();
-    busy_ = true;
-    lock.unlock();
-    Handle(std::move(run));
-    lock.lock();
-    busy_ = false;
-    if (queue_.empty()) {
-      idle_.notify_all();
-    }
+    HandleNext(lock);
+  }
+}
+
+void SqlitePreferenceWriter::HandleNext(std::unique_lock<std::mutex>& lock) {
+  Run run = std::move(queue_.front());
+  queue_.pop_front();
+  busy_ = true;
+  lock.unlock();
+  Handle(std::move(run));
+  lock.lock();
+  busy_ = false;
+  if (queue_.empty()) {
+    idle_.notify_all();
+  }
+}
+
+void SqlitePreferenceWriter::WriteQueued() {
+  std::unique_lock lock(mutex_);
+  while (!queue_.empty()) {
+    HandleNext(lock);
   }
 }
 

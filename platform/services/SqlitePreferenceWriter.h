@@ -25,6 +25,9 @@ namespace platform {
 // A commit that fails keeps its writes, and every later one, waiting; they are tried again, all
 // in one transaction, when a run marked as a retry point arrives (a group's end) or on Retry, so
 // a failing or locked disk costs one attempt there, never one per save.
+//
+// Where there are no threads (WebAssembly in a browser, built without them) the same writes are
+// made in the same order as they are handed over, before Write returns.
 class SqlitePreferenceWriter {
  public:
   enum class Stage { AboutToCommit, Committed, Failed };
@@ -64,6 +67,10 @@ class SqlitePreferenceWriter {
   };
 
   void Loop();
+  // Takes the first run of the queue and writes it, unlocked meanwhile; the queue is not empty.
+  void HandleNext(std::unique_lock<std::mutex>& lock);
+  // Without a thread of its own: writes everything queued, now.
+  void WriteQueued();
   void Handle(Run run);
   // Empty, or the failing statement's own error.
   std::string Commit(const std::vector<PreferenceChange>& changes);

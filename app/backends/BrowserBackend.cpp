@@ -1,4 +1,4 @@
-#include "web/BrowserBackend.h"
+#include "app/backends/BrowserBackend.h"
 
 #include <emscripten.h>
 #include <fmt/format.h>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <span>
 
-#include "app/AudioMixer.h"
-#include "app/Gl.h"
-#include "app/SoundBank.h"
+#include "app/audio/AudioMixer.h"
+#include "app/audio/SoundBank.h"
+#include "app/gpu/Gl.h"
 
 namespace app {
 
@@ -18,18 +18,19 @@ namespace {
 
 // Browsers start Web Audio suspended until the player does something; some phone browsers
 // accept only the end of a touch, a click or a key as that. Each of them resumes the sound.
+// clang-format off
 EM_JS(void, ResumeSoundOnGesture, (), {
-  const resume = () = > {
-    if (typeof AL !=
-        = 'undefined' && AL.currentCtx&& AL.currentCtx.audioCtx&& AL.currentCtx.audioCtx.state !=
-        = 'running') {
+  const resume = () => {
+    if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
+        AL.currentCtx.audioCtx.state !== 'running') {
       AL.currentCtx.audioCtx.resume();
     }
   };
-  for (const name of['touchend', 'click', 'keydown']) {
-    window.addEventListener(name, resume, {capture : true, passive : true});
+  for (const name of ['touchend', 'click', 'keydown']) {
+    window.addEventListener(name, resume, {capture: true, passive: true});
   }
 });
+// clang-format on
 
 std::int16_t ToSample(float value) {
   return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));

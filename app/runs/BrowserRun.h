@@ -3,10 +3,10 @@
 #include <memory>
 #include <ostream>
 
-#include "app/AudioMixer.h"
-#include "app/ProgramOptions.h"
-#include "app/SoundBank.h"
-#include "web/SavedFiles.h"
+#include "app/audio/AudioMixer.h"
+#include "app/audio/SoundBank.h"
+#include "app/backends/SavedFiles.h"
+#include "app/session/SessionOptions.h"
 
 namespace app {
 
@@ -14,9 +14,9 @@ class BrowserBackend;
 class DebugOverlay;
 class DrawSystem;
 class FrameBot;
+class FrameRenderer;
 class GameSession;
 class InputRouter;
-class Renderer;
 enum class ProgramKey;
 
 // The game on a browser page: the window run's frame, one per animation callback of the
@@ -24,7 +24,7 @@ enum class ProgramKey;
 // saved writes them back at its end.
 class BrowserRun {
  public:
-  explicit BrowserRun(ProgramOptions options);
+  explicit BrowserRun(SessionOptions options);
   ~BrowserRun();
   BrowserRun(const BrowserRun&) = delete;
   BrowserRun& operator=(const BrowserRun&) = delete;
@@ -38,13 +38,13 @@ class BrowserRun {
   void HandleKey(ProgramKey key);
   void PageHidden(bool hidden);
 
-  ProgramOptions options_;
+  SessionOptions options_;
   // The sounds and the mixer outlive the backend, whose sound output reads them.
   SoundBank sounds_;
   AudioMixer mixer_;
   SavedFiles saves_;
   std::unique_ptr<BrowserBackend> backend_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<FrameRenderer> renderer_;
   std::shared_ptr<DebugOverlay> overlay_;
   std::unique_ptr<GameSession> session_;
   DrawSystem* draw_ = nullptr;

@@ -1,32 +1,37 @@
-#include "web/BrowserRun.h"
+#include "app/runs/BrowserRun.h"
 
 #include <emscripten.h>
 
 #include <utility>
 
-#include "app/BotChoice.h"
-#include "app/DebugOverlay.h"
-#include "app/DrawSystem.h"
-#include "app/FrameBot.h"
-#include "app/GameSession.h"
-#include "app/InputRouter.h"
-#include "app/Renderer.h"
+#include "app/audio/MixerVolume.h"
+#include "app/audio/SynthSoundOutput.h"
+#include "app/backends/BrowserBackend.h"
+#include "app/backends/InputRouter.h"
+#include "app/backends/RumbleHaptics.h"
+#include "app/bots/BotChoice.h"
+#include "app/bots/FrameBot.h"
+#include "app/devtools/DebugOverlay.h"
+#include "app/gpu/FrameRenderer.h"
+#include "app/runs/DrawSystem.h"
+#include "app/session/GameSession.h"
 #include "platform/core/World.h"
-#include "web/BrowserBackend.h"
 
 namespace app {
 
 namespace {
 
 // Tells the page the first frame is on the canvas (it takes its loading screen away).
+// clang-format off
 EM_JS(void, TellPageFirstFrame, (), {
   if (Module.onFirstFrame)
     Module.onFirstFrame();
 });
+// clang-format on
 
 }  // namespace
 
-BrowserRun::BrowserRun(ProgramOptions options) : options_(std::move(options)) {}
+BrowserRun::BrowserRun(SessionOptions options) : options_(std::move(options)) {}
 
 BrowserRun::~BrowserRun() = default;
 
@@ -38,12 +43,13 @@ bool BrowserRun::Start(std::ostream& err) {
     return false;
   }
   backend_->StartAudio(mixer_);
-  renderer_ = std::make_unique<Renderer>();
+  renderer_ = std::make_unique<FrameRenderer>();
   overlay_ = std::make_shared<DebugOverlay>();
   session_ = std::make_unique<GameSession>(
-      options_,
-      ProgramServices{
-          .backend = *backend_, .mixer = &mixer_, .sounds = &sounds_, .console = overlay_});
+      options_, SessionDevices{.sound = std::make_shared<SynthSoundOutput>(sounds_, mixer_),
+                               .volume = std::make_shared<MixerVolume>(mixer_),
+                               .haptics = std::make_shared<RumbleHaptics>(*backend_),
+                               .console = overlay_});
   platform::World& world = session_->World();
   world.Log().Info("{}", backend_->Description());
   draw_ = &world.AddSystem<DrawSystem>(*backend_, *renderer_, overlay_.get());
@@ -51,8 +57,8 @@ bool BrowserRun::Start(std::ostream& err) {
                                           [this](ProgramKey key) { HandleKey(key); });
   router_->SetOverlay(overlay_.get());
   overlay_->SetCommandSink([this](const ProgramCommand& command) { session_->Command(command); });
-  if (options_.bot) {
-    bot_ = ChooseBot(options_, world, *session_->Input(), nullptr);
+  if (options_.bots.bot) {
+    bot_ = ChooseBot(options_.bots, options_.Seed(), world, *session_->Input(), nullptr);
   }
   backend_->OnVisibilityChange([this](bool hidden) { PageHidden(hidden); });
   return true;

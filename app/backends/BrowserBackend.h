@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Backend.h"
+#include "app/backends/Backend.h"
 
 namespace app {
 
