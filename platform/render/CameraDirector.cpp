@@ -97,6 +97,8 @@ void CameraDirector::AfterLateFrame(World& /*world*/, const Clock& clock) {
     if (blending_) {
       const Transform& placement = main->Owner().transform;
       blendFrom_ = {placement.Position(), placement.Rotation(), main->fieldOfView};
+      const SceneObject* target = live->follow.Get();
+      blendTargetFrom_ = target != nullptr ? target->transform.Position() : Vec3(0.0f);
       blendElapsed_ = 0.0f;
       blendSeconds_ = live->blendInSeconds;
     }
@@ -115,7 +117,13 @@ void CameraDirector::Drive(Camera& main, const FollowCamera& live, float seconds
   }
   if (blending_) {
     const float t = EaseInOut(blendElapsed_ / blendSeconds_);
-    pose.position = blendFrom_.position + (pose.position - blendFrom_.position) * t;
+    // The place it blends from goes along with what the new camera follows, so a target that
+    // moves fast (a runner steered across the road) is not left behind on the way over.
+    const SceneObject* target = live.follow.Get();
+    const Vec3 from =
+        blendFrom_.position +
+        (target != nullptr ? target->transform.Position() - blendTargetFrom_ : Vec3(0.0f));
+    pose.position = from + (pose.position - from) * t;
     pose.rotation = glm::slerp(blendFrom_.rotation, pose.rotation, t);
     pose.fieldOfView = blendFrom_.fieldOfView + (pose.fieldOfView - blendFrom_.fieldOfView) * t;
   }

@@ -18,7 +18,8 @@ inline constexpr Vec2 kDefaultScreenSize{1080.0f, 1920.0f};
 // Keeps the screen size, knows the running cameras and, after the late steps of each frame,
 // moves every follow camera and puts the main camera where the live follow camera is. When the
 // live one changes, the main camera blends over from where it was (ease in and out) in the new
-// one's blendInSeconds; the first live camera after a scene load, or a new main camera, is cut
+// one's blendInSeconds, the place it blends from moving along with the new camera's follow
+// target; the first live camera after a scene load, or a new main camera, is cut
 // to. With no live follow camera the main camera is left where its transform puts it.
 //
 // Add it to the world before building scenes: cameras sign in with it when switched on.
@@ -57,6 +58,7 @@ class CameraDirector : public WorldSystem {
   Ref<FollowCamera> live_;
   Ref<Camera> driven_;  // the main camera that the live cameras have been placing
   Pose blendFrom_;
+  Vec3 blendTargetFrom_{0.0f};  // where the live camera's follow target was as the blend began
   float blendElapsed_ = 0.0f;
   float blendSeconds_ = 0.0f;
   bool blending_ = false;

@@ -82,6 +82,31 @@ TEST_F(FollowCameraTest, SwitchingBlendsTheMainCameraOverWithEaseInAndOut) {
   EXPECT_TRUE(Approximately(MainPosition(), {12.0f, 0.0f, -6.0f}, 1e-4f));
 }
 
+// The runner, steered hard across the road as the finish camera comes in: the blend starts from
+// where the main camera was and that place goes along with the runner, so the runner stays where
+// the cameras put it on the screen (within the one frame's move before the blend began), and the
+// blend still ends on the new camera.
+TEST_F(FollowCameraTest, ABlendKeepsUpWithATargetThatMovesWhileItRuns) {
+  FollowCamera& run = AddRig("run", runner, {0.0f, 3.0f, -6.0f});
+  FollowCamera& finish = AddRig("finish", runner, {0.0f, 3.0f, -8.0f});
+  finish.Owner().SetActive(false);
+  finish.blendInSeconds = 1.0f;
+  world.Step();
+  run.Owner().SetActive(false);
+  finish.Owner().SetActive(true);
+  for (int frame = 1; frame <= 30; ++frame) {
+    runner.transform.SetPosition({0.2f * static_cast<float>(frame), 0.0f, 10.0f});
+    world.Step();
+    // At most the one frame's move it saw begin (a blend from a place held still would have
+    // fallen 1.5 behind half-way through).
+    EXPECT_NEAR(MainPosition().x, runner.transform.Position().x, 0.2f + 1e-4f) << "frame " << frame;
+  }
+  world.Step(31);
+  EXPECT_FALSE(director.IsBlending());
+  EXPECT_TRUE(
+      Approximately(MainPosition(), runner.transform.Position() + Vec3(0.0f, 3.0f, -8.0f), 1e-4f));
+}
+
 // A rig trailing a target that runs along x at `speed` with damping 0.5 s on x, over frames
 // of the given lengths (repeated): the gap to the target after each frame.
 std::vector<float> GapsWhileRunning(const std::vector<float>& frameTimes, float speed,
