@@ -16,8 +16,10 @@ struct LastUpgradeGame : PlayedGame {
   platform::Vec2 adPlace{};
   platform::Ref<platform::SceneObject> ad;
 
+  static int LastLevel() { return static_cast<int>(FireRateUpgrade()->defaultUpgradeData.size()); }
+
   void BootOneShortOfTheLastLevel() {
-    store->SetInt(Main::PreferenceKeys::UpgradeLevel(kFireRateUpgrade), 7);
+    store->SetInt(Main::PreferenceKeys::UpgradeLevel(kFireRateUpgrade), LastLevel() - 1);
     Boot();
     ad = world.FindObject("AdArea");  // the fire rate's, built first
     ASSERT_TRUE(ad) << "no ad offer in the shop";
@@ -38,7 +40,8 @@ TEST(ShopTap, WhereTheGoneAdButtonWasStartsNoRun) {
   game.TapWhereTheAdWas();
   ASSERT_EQ(game.world.Ads().PendingCount(), 1u);
   ASSERT_TRUE(game.world.Ads().CompleteNext(platform::AdResult::Rewarded));
-  EXPECT_EQ(game.store->GetInt(Main::PreferenceKeys::UpgradeLevel(kFireRateUpgrade), 0), 8);
+  EXPECT_EQ(game.store->GetInt(Main::PreferenceKeys::UpgradeLevel(kFireRateUpgrade), 0),
+            LastUpgradeGame::LastLevel());
   EXPECT_FALSE(game.ad->IsActiveInHierarchy()) << "the offer is still there";
 
   game.TapWhereTheAdWas();
