@@ -31,8 +31,8 @@ class PassedPieceHider : public platform::Component {
   // and depth.
   static constexpr float kRunnerReach = 0.5f;
   // A piece that starts this far behind the runner is not looked at again: no knock-back brings
-  // the runner back to it, and the longest piece, a grown wide tunnel, is shorter.
-  static constexpr float kSettledBehind = 40.0f;
+  // the runner back to it, and the longest piece, a grown wide tunnel (about 18), is shorter.
+  static constexpr float kSettledBehind = 25.0f;
 
   void OnLateFrame() override;
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/TransformPlus.h"
 #include "level_objects/WideTunnel.h"
@@ -68,9 +69,30 @@ struct EdgeRun : PlayedGame {
   static constexpr float kMostPixels = 40.0f;
   // Points on the runner's body the camera must see: its middle and its shoulders.
   static constexpr std::array<float, 2> kLookHeights{1.0f, 1.7f};
-  static constexpr float kMeshReach = 12.0f;
+  static constexpr float kMeshReach = 6.0f;
+  // The scene's meshes and tunnels, looked up again this often: what a level makes on the way
+  // (a plank knocked off a gate) is in the list within a fraction of a second.
+  static constexpr int kLookupFrames = 15;
 
   std::string fault;
+  std::vector<platform::Ref<platform::MeshRenderer>> meshes;
+  std::vector<platform::Ref<WideTunnel>> tunnels;
+  int sinceLookup = kLookupFrames;
+
+  void LookUp() {
+    if (++sinceLookup < kLookupFrames) {
+      return;
+    }
+    sinceLookup = 0;
+    meshes.clear();
+    for (platform::MeshRenderer* mesh : world.FindComponentsInScene<platform::MeshRenderer>()) {
+      meshes.emplace_back(mesh);
+    }
+    tunnels.clear();
+    for (WideTunnel* tunnel : world.FindComponentsInScene<WideTunnel>()) {
+      tunnels.emplace_back(tunnel);
+    }
+  }
 
   // Pixels this frame toward the current edge.
   float Drag(bool right) {
@@ -101,7 +123,12 @@ struct EdgeRun : PlayedGame {
       return "the runner is out of the camera's view";
     }
     const WideTunnel* inside = player.wildTunnel.Get();
-    for (const WideTunnel* tunnel : world.FindComponentsInScene<WideTunnel>()) {
+    LookUp();
+    for (const auto& entry : tunnels) {
+      const WideTunnel* tunnel = entry.Get();
+      if (tunnel == nullptr) {
+        continue;
+      }
       const platform::SceneObject* mouth =
           tunnel->materialTunnelPiece.empty() ? nullptr : tunnel->materialTunnelPiece[0].Get();
       if (tunnel != inside && mouth != nullptr && player.CurrentStateName() == "Move" &&
@@ -110,11 +137,15 @@ struct EdgeRun : PlayedGame {
         return "the runner is in the wall of a wide tunnel it has not entered";
       }
     }
-    for (const platform::MeshRenderer* mesh :
-         world.FindComponentsInScene<platform::MeshRenderer>()) {
-      // A mesh's box lies around its object; the road's, the longest, reaches 5 either way.
+    for (const auto& entry : meshes) {
+      const platform::MeshRenderer* mesh = entry.Get();
+      if (mesh == nullptr) {
+        continue;
+      }
+      // A mesh's box lies around its object: one whose object is ahead of the runner is not
+      // passed, and the road's, the longest, reaches 5 behind its object.
       const float z = mesh->Owner().transform.Position().z;
-      if (z > feet.z + kMeshReach || z < eye.z - kMeshReach || !mesh->IsRunning() ||
+      if (z > feet.z || z < eye.z - kMeshReach || !mesh->IsRunning() ||
           IsUnder(mesh->Owner(), runner) ||
           (inside != nullptr && IsUnder(mesh->Owner(), inside->Owner()))) {
         continue;
