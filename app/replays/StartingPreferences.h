@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,6 +30,11 @@ class StartingPreferences final : public platform::PreferenceStore {
   void DeleteAll() override;
   void BeginGroup() override { saved_->BeginGroup(); }
   void EndGroup() override { saved_->EndGroup(); }
+  std::string SaveTrouble() const override { return saved_->SaveTrouble(); }
+  void RetryFailedSaves() override { saved_->RetryFailedSaves(); }
+  bool WaitForSaves(std::chrono::milliseconds limit) override {
+    return saved_->WaitForSaves(limit);
+  }
 
  private:
   void Note(std::string_view key) const;
