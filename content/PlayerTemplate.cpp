@@ -1,9 +1,7 @@
 #include "content/PlayerTemplate.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <string>
 

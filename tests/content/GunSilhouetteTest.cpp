@@ -16,16 +16,24 @@ namespace {
 
 using testing::PlayedGame;
 
-// Track to z 40 and the finish area at 40: its capsules come into the run camera's view from
+constexpr int kFinishZ = 30;
+// Far from the capsules the view is looked at every few frames (it moves about a twentieth of a
+// unit a frame); in the last units before the finish line, where the gun comes nearest to
+// covering them, at every frame.
+constexpr int kFramesBetweenFarLooks = 6;
+constexpr float kNearFinish = 8.0f;
+
+// Track up to the finish area at kFinishZ: its capsules come into the run camera's view from
 // the tap on.
 std::string ShortLevel() {
   std::string track;
-  for (int z = -20; z < 40; z += 10) {
+  for (int z = -20; z < kFinishZ; z += 10) {
     track += R"({"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, )" +
              std::to_string(z) + "]}},\n";
   }
   return R"({"levelObjects": [)" + track +
-         R"({"Object": "LevelPieces/FinishArea", "RootTransfrom": {"LocalPosition": [0, 0, 40]},
+         R"({"Object": "LevelPieces/FinishArea", "RootTransfrom": {"LocalPosition": [0, 0, )" +
+         std::to_string(kFinishZ) + R"(]},
    "ChildTransfrom": {"LocalPosition": [0, -0.09, 22], "LocalScale": [8, 0.2, 44]}}
 ]})";
 }
@@ -72,12 +80,27 @@ std::optional<ScreenBox> Silhouette(const platform::Camera& camera,
   return box;
 }
 
-// The rectangles of every drawn part under `object`.
-std::vector<ScreenBox> Silhouettes(const platform::Camera& camera,
-                                   const platform::SceneObject& object) {
-  std::vector<ScreenBox> boxes;
-  for (const platform::MeshRenderer* part :
+// Every drawn part under `object`, held so that a part gone since (a burst capsule's) is
+// left out.
+std::vector<platform::Ref<platform::MeshRenderer>> PartsUnder(const platform::SceneObject& object) {
+  std::vector<platform::Ref<platform::MeshRenderer>> parts;
+  for (platform::MeshRenderer* part :
        object.FindComponentsInDescendants<platform::MeshRenderer>()) {
+    parts.emplace_back(part);
+  }
+  return parts;
+}
+
+// The rectangles of those of `parts` that are drawn in front of the camera.
+std::vector<ScreenBox> Silhouettes(
+    const platform::Camera& camera,
+    const std::vector<platform::Ref<platform::MeshRenderer>>& parts) {
+  std::vector<ScreenBox> boxes;
+  for (const platform::Ref<platform::MeshRenderer>& held : parts) {
+    const platform::MeshRenderer* part = held.Get();
+    if (part == nullptr || !part->Owner().IsActiveInHierarchy()) {
+      continue;
+    }
     if (const std::optional<ScreenBox> box = Silhouette(camera, *part)) {
       boxes.push_back(*box);
     }
@@ -91,8 +114,6 @@ struct SilhouetteCase {
 };
 
 class GunSilhouette : public ::testing::TestWithParam<SilhouetteCase> {};
-
-constexpr int kFramesBetweenLooks = 2;
 
 // Every tier's gun, as the run camera sees it from the tap to the finish line (where the
 // finish camera takes over), stays clear of every capsule the shots are meant to break: the
@@ -110,29 +131,38 @@ TEST_P(GunSilhouette, NeverCoversAFinishCapsuleFromTheRunCamera) {
   player.Owner().transform.SetLocalPosition({GetParam().lane, start.y, start.z});
   game.world.StepSeconds(1.2f);  // the bar fills and the new gun grows in
   ASSERT_EQ(player.weaponLevel, tier);
+  const std::vector<platform::Ref<platform::MeshRenderer>> gunParts =
+      PartsUnder(*player.currentWeapon);
+  std::vector<platform::Ref<platform::MeshRenderer>> capsuleParts;
+  for (const FinishCapsule* capsule : game.world.FindComponentsInScene<FinishCapsule>()) {
+    for (const auto& part : PartsUnder(capsule->Owner())) {
+      capsuleParts.push_back(part);
+    }
+  }
+  ASSERT_FALSE(capsuleParts.empty());
   int framesSeen = 0;
   while (player.mainPlayerFollowCamera->IsActiveSelf()) {
     ASSERT_LT(framesSeen, 60 * 30) << "the runner never reached the finish line";
     const platform::Camera& camera = *platform::Camera::Main(game.world);
-    const std::vector<ScreenBox> gun = Silhouettes(camera, *player.currentWeapon);
+    const std::vector<ScreenBox> gun = Silhouettes(camera, gunParts);
     ASSERT_FALSE(gun.empty()) << "the gun is not on screen";
-    for (const FinishCapsule* capsule : game.world.FindComponentsInScene<FinishCapsule>()) {
-      for (const ScreenBox& target : Silhouettes(camera, capsule->Owner())) {
-        const bool covered = std::any_of(gun.begin(), gun.end(), [&target](const ScreenBox& part) {
-          return part.Overlaps(target);
-        });
-        EXPECT_FALSE(covered) << "tier " << tier << " covers a capsule at z "
-                              << capsule->Owner().transform.Position().z << ", x "
-                              << capsule->Owner().transform.Position().x
-                              << ", with the runner at z " << player.Owner().transform.Position().z;
-      }
+    for (const ScreenBox& target : Silhouettes(camera, capsuleParts)) {
+      const bool covered = std::any_of(gun.begin(), gun.end(), [&target](const ScreenBox& part) {
+        return part.Overlaps(target);
+      });
+      EXPECT_FALSE(covered) << "tier " << tier << " covers a capsule's part at screen x "
+                            << target.left << " … " << target.right << ", y " << target.bottom
+                            << " … " << target.top << ", with the runner at z "
+                            << player.Owner().transform.Position().z;
     }
     if (::testing::Test::HasFailure()) {
       return;
     }
-    // Looked at every few frames: the view moves about a tenth of a unit a frame.
-    game.world.Step(kFramesBetweenLooks);
-    framesSeen += kFramesBetweenLooks;
+    const bool near =
+        player.Owner().transform.Position().z > static_cast<float>(kFinishZ) - kNearFinish;
+    const int frames = near ? 1 : kFramesBetweenFarLooks;
+    game.world.Step(frames);
+    framesSeen += frames;
   }
   EXPECT_GT(framesSeen, 60 * 5);
 }

@@ -220,7 +220,7 @@ TEST_P(RunnerInSight, AlongBothEdgesOfEveryShippedLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RunnerInSight, ::testing::Range(1, 13),
+INSTANTIATE_TEST_SUITE_P(Levels, RunnerInSight, ::testing::Range(1, 16),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

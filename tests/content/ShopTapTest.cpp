@@ -13,13 +13,14 @@ using testing::PlayedGame;
 // The fire-rate upgrade one short of its last level and no money: the shop offers it for an
 // ad. Its "FREE (AD)" button stands partly above the upgrade button, over the start screen.
 struct LastUpgradeGame : PlayedGame {
+  // The levels the fire-rate upgrade has, counted on its table.
+  static int LevelCount() { return static_cast<int>(FireRateUpgrade()->defaultUpgradeData.size()); }
+
   platform::Vec2 adPlace{};
   platform::Ref<platform::SceneObject> ad;
 
-  static int LastLevel() { return static_cast<int>(FireRateUpgrade()->defaultUpgradeData.size()); }
-
   void BootOneShortOfTheLastLevel() {
-    store->SetInt(Main::PreferenceKeys::UpgradeLevel(kFireRateUpgrade), LastLevel() - 1);
+    store->SetInt(Main::PreferenceKeys::UpgradeLevel(kFireRateUpgrade), LevelCount() - 1);
     Boot();
     ad = world.FindObject("AdArea");  // the fire rate's, built first
     ASSERT_TRUE(ad) << "no ad offer in the shop";
@@ -41,7 +42,7 @@ TEST(ShopTap, WhereTheGoneAdButtonWasStartsNoRun) {
   ASSERT_EQ(game.world.Ads().PendingCount(), 1u);
   ASSERT_TRUE(game.world.Ads().CompleteNext(platform::AdResult::Rewarded));
   EXPECT_EQ(game.store->GetInt(Main::PreferenceKeys::UpgradeLevel(kFireRateUpgrade), 0),
-            LastUpgradeGame::LastLevel());
+            LastUpgradeGame::LevelCount());
   EXPECT_FALSE(game.ad->IsActiveInHierarchy()) << "the offer is still there";
 
   game.TapWhereTheAdWas();
