@@ -82,6 +82,18 @@ TEST(MultiplierGate, AHitDestroysTheProjectileAtTheEndOfItsFrame) {
   EXPECT_EQ(scene.world.FindObject("Shot"), nullptr);
 }
 
+// "Soft" only dresses the catch up: without it the gate still counts the shot and ends it.
+TEST(MultiplierGate, ACatchWithoutTheSoftFeedbackStillCountsWithOneWarning) {
+  GateScene scene;
+  scene.world.Step();
+  scene.world.DestroyNow(*scene.world.FindObject("Soft"));
+  scene.Hit();
+  EXPECT_GT(scene.gate->currentTableValue, 0.5f) << "the catch counts";
+  EXPECT_EQ(scene.world.FindObject("Shot"), nullptr);
+  EXPECT_EQ(scene.Logged(LogLevel::Warning, "\"Soft\""), 1);
+  EXPECT_EQ(scene.Logged(LogLevel::Error, ""), 0);
+}
+
 TEST(MultiplierGate, StartShowsTheKindAndTheFirstLevelLabel) {
   for (const auto& [type, name] :
        {std::pair{PowerType::FIRERATE, "FIRERATE"}, std::pair{PowerType::RANGE, "RANGE"},

@@ -13,6 +13,17 @@ namespace {
 using platform::SceneObject;
 using testing::RunScene;
 
+// "Stop" only dresses the end of the run up: without it the run still ends, with one warning.
+TEST(Stop, EndsTheRunWithoutItsFeedbackWithOneWarning) {
+  RunScene scene;
+  scene.StartRun();
+  scene.world.DestroyNow(*scene.world.FindObject("Stop"));
+  scene.player->ChangeState(std::make_shared<Stop>(*scene.player));
+  EXPECT_TRUE(scene.success->IsActiveSelf());
+  EXPECT_FALSE(scene.weapon->playerIsCanFire);
+  EXPECT_EQ(scene.Logged(platform::LogLevel::Warning, "\"Stop\""), 1);
+}
+
 TEST(Stop, EndsTheRunInOneStep) {
   RunScene scene;
   scene.StartRun();
