@@ -1,17 +1,25 @@
-# korvane_module(NAME [SOURCES file.cpp...] DEPS ...): one static library per folder, holding
-# every .cpp of that folder. Keeps each subsystem's CMakeLists down to its dependencies. A folder
-# whose parts need different outside libraries (a window's, a GPU's) names each library's
-# SOURCES, so what needs neither links neither.
+# korvane_module(NAME [WHOLE] [SOURCES file.cpp...] DEPS ...): one static library per folder,
+# holding every .cpp of that folder. Keeps each subsystem's CMakeLists down to its dependencies. A
+# folder whose parts need different outside libraries (a window's, a GPU's) names each library's
+# SOURCES, so what needs neither links neither. A WHOLE library is linked whole into every program
+# that uses it, for sources that register themselves with a module below them and that nothing
+# calls by name.
 function(korvane_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WHOLE" "" "SOURCES;DEPS" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set(library ${name})
+  if(ARG_WHOLE)
+    set(library ${name}_archive)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+  endif()
+  add_library(${library} STATIC ${sources})
+  target_include_directories(${library} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${library} PUBLIC ${ARG_DEPS})
 endfunction()
 
 # korvane_test(NAME DEPS ...): one GoogleTest program of every .cpp in the folder. Test names

@@ -36,12 +36,14 @@ void PlayerControllerSM::OnCreate() {
 }
 
 void PlayerControllerSM::OnStart() {
-  if (!firstState) {
+  if (firstState) {
+    ChangeState(firstState(*this));
+  } else if (standardFirstState != nullptr) {
+    ChangeState(standardFirstState(*this));
+  } else {
     platform::LogWarning("Player: '{}' has no first state; the runner stays without one",
                          Owner().name);
-    return;
   }
-  ChangeState(firstState(*this));
 }
 
 void PlayerControllerSM::DisableAllCamera() {

@@ -50,9 +50,12 @@ class PlayerControllerSM : public Tools::States::StateMachine {
   // The controller of the loaded level; the next level's controller overwrites it.
   static inline platform::Ref<PlayerControllerSM> instance;
 
-  // Makes the state the runner starts in (the player template sets it to Idle); without one
-  // the runner stays stateless with a warning.
+  using StateMaker = std::shared_ptr<Tools::States::State> (*)(PlayerControllerSM&);
+  // Makes the state the runner starts in (the player template sets it to Idle). Without one the
+  // controller starts in `standardFirstState`, which the run states' library sets to Idle
+  // wherever it is linked; with neither the runner stays stateless with a warning.
   std::function<std::shared_ptr<Tools::States::State>(PlayerControllerSM&)> firstState;
+  static inline StateMaker standardFirstState = nullptr;
   // A level-up takes the weapon model away: firing stops while the next one grows.
   platform::Event weaponModelLeaving;
   // The grown model is ready; its muzzle, or null when the model has none (shots keep leaving

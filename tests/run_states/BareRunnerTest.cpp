@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/testing/TestWorld.h"
 #include "player/PlayerControllerSM.h"
-#include "run_states/Idle.h"
 #include "run_states/Move.h"
 
 namespace Korvane::PlayerController {
@@ -48,10 +46,8 @@ struct BareRunner {
     success.SetActive(false);
     ui->sucsessGame = success;
     data = &world.CreateObject("Data").AddComponent<Main::GameData>();
+    // No first state of its own: a bare controller starts in Idle as the run states set it.
     player = &world.CreateObject("Player").AddComponent<PlayerControllerSM>();
-    player->firstState = [](PlayerControllerSM& controller) {
-      return std::make_shared<Idle>(controller);
-    };
   }
 
   void StartRun() {
