@@ -28,8 +28,8 @@ void CoinFlights::OnStart() {
 }
 
 int CoinFlights::Flying() const {
-  return static_cast<int>(
-      std::ranges::count_if(flights_, [](const Flight& flight) { return flight.age >= 0.0f; }));
+  return static_cast<int>(std::count_if(flights_.begin(), flights_.end(),
+                                        [](const Flight& flight) { return flight.age >= 0.0f; }));
 }
 
 void CoinFlights::OnFrame() {
