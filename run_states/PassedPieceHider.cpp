@@ -34,7 +34,10 @@ void PassedPieceHider::OnLateFrame() {
     if (piece.object.Get() != nullptr) {
       return false;
     }
-    known_.erase(piece.address);
+    const auto known = std::lower_bound(known_.begin(), known_.end(), piece.address);
+    if (known != known_.end() && *known == piece.address) {
+      known_.erase(known);
+    }
     return true;
   });
   if (const platform::SceneObject* level = player->levelParent.Get()) {
@@ -49,6 +52,12 @@ void PassedPieceHider::OnLateFrame() {
       Track(root);
     }
   });
+  if (!roomMade_) {
+    roomMade_ = true;
+    constexpr std::size_t kSpare = 64;
+    pieces_.reserve(2 * pieces_.size() + kSpare);
+    known_.reserve(2 * known_.size() + kSpare);
+  }
   const platform::Vec3 runner = Owner().transform.Position();
   const float front = runner.z + kRunnerReach;
   const float roadLeft = player->initMinSwipeClamp - kRunnerReach;
@@ -88,9 +97,23 @@ void PassedPieceHider::OnLateFrame() {
 }
 
 void PassedPieceHider::Track(platform::SceneObject& object) {
-  if (known_.insert(&object).second) {
-    pieces_.push_back({.object = object, .address = &object, .switchedOff = {}, .hidden = false});
+  const auto known = std::lower_bound(known_.begin(), known_.end(), &object);
+  if (known != known_.end() && *known == &object) {
+    return;
   }
+  known_.insert(known, &object);
+  // Room for every drawn part it has now, so hiding it later allocates nothing.
+  std::size_t drawnParts = 0;
+  object.VisitHierarchy(platform::Search::IncludeInactive,
+                        [&drawnParts](platform::SceneObject& part) {
+                          part.ForEachComponent([&drawnParts](platform::Component& component) {
+                            drawnParts += IsDrawnPart(component) ? 1 : 0;
+                          });
+                          return true;
+                        });
+  Piece& piece = pieces_.emplace_back(
+      Piece{.object = object, .address = &object, .switchedOff = {}, .hidden = false});
+  piece.switchedOff.reserve(drawnParts);
 }
 
 void PassedPieceHider::Hide(Piece& piece) {

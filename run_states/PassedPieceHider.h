@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -50,7 +49,11 @@ class PassedPieceHider : public platform::Component {
   static void Show(Piece& piece);
 
   std::vector<Piece> pieces_;
-  std::unordered_set<const platform::SceneObject*> known_;
+  // The addresses of the tracked pieces, sorted. Both lists get room for twice the pieces of the
+  // first frame, so the parts that stand at the root in play (a knocked-off plank, a pooled text)
+  // are tracked without allocating.
+  std::vector<const platform::SceneObject*> known_;
+  bool roomMade_ = false;
 };
 
 }  // namespace Korvane::PlayerController
