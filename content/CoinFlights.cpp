@@ -19,6 +19,12 @@ constexpr float kEndScale = 0.7f;
 }  // namespace
 
 void CoinFlights::OnStart() {
+  // Room for every capsule of the level, gathered when the run starts.
+  std::size_t capsules = 0;
+  GetWorld().ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
+                                                    [&capsules](FinishCapsule&) { ++capsules; });
+  capsules_.reserve(capsules);
+  burst_.reserve(capsules);
   flights_.assign(coins.size(), {});
   for (const auto& coin : coins) {
     if (platform::UiImage* image = coin.Get()) {
@@ -49,11 +55,11 @@ void CoinFlights::OnFrame() {
 
 void CoinFlights::Gather() {
   gathered_ = true;
-  for (auto* capsule :
-       GetWorld().FindComponentsInScene<FinishCapsule>(platform::Search::IncludeInactive)) {
-    capsules_.emplace_back(*capsule);
-    burst_.push_back(capsule->IsExploded());
-  }
+  GetWorld().ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
+                                                    [this](FinishCapsule& capsule) {
+                                                      capsules_.emplace_back(capsule);
+                                                      burst_.push_back(capsule.IsExploded());
+                                                    });
 }
 
 void CoinFlights::Throw(const FinishCapsule& capsule) {

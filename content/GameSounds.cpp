@@ -26,6 +26,15 @@ void GameSounds::OnStart() {
            platform::Search::IncludeInactive)) {
     button->OnUpgrade.Listen(*this, [this] { Play(upgradeBought); });
   }
+  // Room for the level's obstacles and capsules, gathered when the run starts.
+  std::size_t obstacles = 0;
+  std::size_t capsules = 0;
+  GetWorld().ForEachComponentInScene<ObstacleController>(
+      platform::Search::IncludeInactive, [&obstacles](ObstacleController&) { ++obstacles; });
+  GetWorld().ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
+                                                    [&capsules](FinishCapsule&) { ++capsules; });
+  obstacles_.reserve(obstacles);
+  capsules_.reserve(capsules);
 }
 
 void GameSounds::OnFrame() {
@@ -43,20 +52,19 @@ void GameSounds::OnFrame() {
 void GameSounds::GatherLevel() {
   gathered_ = true;
   const platform::World& world = GetWorld();
-  for (auto* obstacle :
-       world.FindComponentsInScene<ObstacleController>(platform::Search::IncludeInactive)) {
-    obstacles_.emplace_back(*obstacle);
-    obstacleHits_ += obstacle->obstacleHit;
-  }
-  for (auto* capsule :
-       world.FindComponentsInScene<FinishCapsule>(platform::Search::IncludeInactive)) {
-    capsules_.emplace_back(*capsule);
-    bursts_ += capsule->IsExploded() ? 1 : 0;
-  }
-  const auto wheels =
-      world.FindComponentsInScene<Tools::SpinWheel::SpinWheel>(platform::Search::IncludeInactive);
-  if (!wheels.empty()) {
-    handle_ = wheels.front()->handle;
+  world.ForEachComponentInScene<ObstacleController>(platform::Search::IncludeInactive,
+                                                    [this](ObstacleController& obstacle) {
+                                                      obstacles_.emplace_back(obstacle);
+                                                      obstacleHits_ += obstacle.obstacleHit;
+                                                    });
+  world.ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
+                                               [this](FinishCapsule& capsule) {
+                                                 capsules_.emplace_back(capsule);
+                                                 bursts_ += capsule.IsExploded() ? 1 : 0;
+                                               });
+  if (const auto* wheel = world.FindComponentInScene<Tools::SpinWheel::SpinWheel>(
+          platform::Search::IncludeInactive)) {
+    handle_ = wheel->handle;
     if (const Tools::SpinWheel::Handle* handle = handle_.Get()) {
       multiplier_ = handle->multiplier;
     }

@@ -16,6 +16,11 @@ constexpr float kStartScale = 0.6f;
 }  // namespace
 
 void GatePops::OnStart() {
+  // Room for every gate of the level, gathered when the run starts.
+  std::size_t gates = 0;
+  GetWorld().ForEachComponentInScene<Gameplay::Gate::MultiplierGate>(
+      platform::Search::IncludeInactive, [&gates](Gameplay::Gate::MultiplierGate&) { ++gates; });
+  gates_.reserve(gates);
   if (platform::TextLabel* label = text.Get()) {
     if (const platform::ScreenRect* rect = label->Rect()) {
       rest_ = rect->AnchoredPosition();
@@ -45,10 +50,10 @@ void GatePops::OnFrame() {
 
 void GatePops::Gather() {
   gathered_ = true;
-  for (auto* gate : GetWorld().FindComponentsInScene<Gameplay::Gate::MultiplierGate>(
-           platform::Search::IncludeInactive)) {
-    gates_.push_back({*gate, static_cast<bool>(gate->slideDownTween)});
-  }
+  GetWorld().ForEachComponentInScene<Gameplay::Gate::MultiplierGate>(
+      platform::Search::IncludeInactive, [this](Gameplay::Gate::MultiplierGate& gate) {
+        gates_.push_back({gate, static_cast<bool>(gate.slideDownTween)});
+      });
 }
 
 void GatePops::Pop(const Gameplay::Gate::MultiplierGate& gate) {
