@@ -19,12 +19,6 @@ constexpr float kEndScale = 0.7f;
 }  // namespace
 
 void CoinFlights::OnStart() {
-  // Room for every capsule of the level, gathered when the run starts.
-  std::size_t capsules = 0;
-  GetWorld().ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
-                                                    [&capsules](FinishCapsule&) { ++capsules; });
-  capsules_.reserve(capsules);
-  burst_.reserve(capsules);
   flights_.assign(coins.size(), {});
   for (const auto& coin : coins) {
     if (platform::UiImage* image = coin.Get()) {
@@ -39,6 +33,9 @@ int CoinFlights::Flying() const {
 }
 
 void CoinFlights::OnFrame() {
+  if (!roomMade_) {
+    MakeRoom();
+  }
   if (!gathered_ && LevelIsRunning()) {
     Gather();
   }
@@ -51,6 +48,15 @@ void CoinFlights::OnFrame() {
     Throw(*capsule);
   }
   Fly(GetWorld().Time().unscaledFrameTime);
+}
+
+void CoinFlights::MakeRoom() {
+  roomMade_ = true;
+  std::size_t capsules = 0;
+  GetWorld().ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
+                                                    [&capsules](FinishCapsule&) { ++capsules; });
+  capsules_.reserve(capsules);
+  burst_.reserve(capsules);
 }
 
 void CoinFlights::Gather() {

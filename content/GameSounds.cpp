@@ -26,18 +26,12 @@ void GameSounds::OnStart() {
            platform::Search::IncludeInactive)) {
     button->OnUpgrade.Listen(*this, [this] { Play(upgradeBought); });
   }
-  // Room for the level's obstacles and capsules, gathered when the run starts.
-  std::size_t obstacles = 0;
-  std::size_t capsules = 0;
-  GetWorld().ForEachComponentInScene<ObstacleController>(
-      platform::Search::IncludeInactive, [&obstacles](ObstacleController&) { ++obstacles; });
-  GetWorld().ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
-                                                    [&capsules](FinishCapsule&) { ++capsules; });
-  obstacles_.reserve(obstacles);
-  capsules_.reserve(capsules);
 }
 
 void GameSounds::OnFrame() {
+  if (!roomMade_) {
+    MakeRoom();
+  }
   const bool running = LevelIsRunning();
   if (running && !gathered_) {
     GatherLevel();
@@ -47,6 +41,18 @@ void GameSounds::OnFrame() {
   }
   WatchLevel();
   WatchWheel();
+}
+
+void GameSounds::MakeRoom() {
+  roomMade_ = true;
+  std::size_t obstacles = 0;
+  std::size_t capsules = 0;
+  GetWorld().ForEachComponentInScene<ObstacleController>(
+      platform::Search::IncludeInactive, [&obstacles](ObstacleController&) { ++obstacles; });
+  GetWorld().ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
+                                                    [&capsules](FinishCapsule&) { ++capsules; });
+  obstacles_.reserve(obstacles);
+  capsules_.reserve(capsules);
 }
 
 void GameSounds::GatherLevel() {

@@ -16,11 +16,6 @@ constexpr float kStartScale = 0.6f;
 }  // namespace
 
 void GatePops::OnStart() {
-  // Room for every gate of the level, gathered when the run starts.
-  std::size_t gates = 0;
-  GetWorld().ForEachComponentInScene<Gameplay::Gate::MultiplierGate>(
-      platform::Search::IncludeInactive, [&gates](Gameplay::Gate::MultiplierGate&) { ++gates; });
-  gates_.reserve(gates);
   if (platform::TextLabel* label = text.Get()) {
     if (const platform::ScreenRect* rect = label->Rect()) {
       rest_ = rect->AnchoredPosition();
@@ -34,6 +29,9 @@ bool GatePops::Showing() const {
 }
 
 void GatePops::OnFrame() {
+  if (!roomMade_) {
+    MakeRoom();
+  }
   if (!gathered_ && LevelIsRunning()) {
     Gather();
   }
@@ -46,6 +44,14 @@ void GatePops::OnFrame() {
     Pop(*gate);
   }
   Animate();
+}
+
+void GatePops::MakeRoom() {
+  roomMade_ = true;
+  std::size_t gates = 0;
+  GetWorld().ForEachComponentInScene<Gameplay::Gate::MultiplierGate>(
+      platform::Search::IncludeInactive, [&gates](Gameplay::Gate::MultiplierGate&) { ++gates; });
+  gates_.reserve(gates);
 }
 
 void GatePops::Gather() {
