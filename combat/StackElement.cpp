@@ -30,6 +30,15 @@ platform::Color MainColorOf(const platform::Renderer* renderer) {
 
 }  // namespace
 
+void StackElement::OnCreate() {
+  if (platform::MeshRenderer* renderer = mesh.Get()) {
+    renderer->OwnMaterial(0);
+  }
+  if (platform::TrailRenderer* ribbon = trail.Get()) {
+    ribbon->OwnMaterial(0);
+  }
+}
+
 void StackElement::OnStart() {
   meshStartColor_ = MainColorOf(mesh.Get());
   trailStartColor_ = MainColorOf(trail.Get());

@@ -37,6 +37,9 @@ class StackElement : public platform::Component {
   platform::Ref<platform::TrailRenderer> trail;
   float timer = 0.0f;  // grows by a tenth of the frame time every frame
 
+  // Gives the ring and its trail their own materials (the template's colours), which its flight
+  // tints: made with the ring (at a pool's warm-up), not in its first flight.
+  void OnCreate() override;
   void OnStart() override;
   void OnSpawned() override;
   void OnFrame() override;

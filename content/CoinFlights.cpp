@@ -33,6 +33,9 @@ int CoinFlights::Flying() const {
 }
 
 void CoinFlights::OnFrame() {
+  if (!roomMade_) {
+    MakeRoom();
+  }
   if (!gathered_ && LevelIsRunning()) {
     Gather();
   }
@@ -47,13 +50,22 @@ void CoinFlights::OnFrame() {
   Fly(GetWorld().Time().unscaledFrameTime);
 }
 
+void CoinFlights::MakeRoom() {
+  roomMade_ = true;
+  std::size_t capsules = 0;
+  GetWorld().ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
+                                                    [&capsules](FinishCapsule&) { ++capsules; });
+  capsules_.reserve(capsules);
+  burst_.reserve(capsules);
+}
+
 void CoinFlights::Gather() {
   gathered_ = true;
-  for (auto* capsule :
-       GetWorld().FindComponentsInScene<FinishCapsule>(platform::Search::IncludeInactive)) {
-    capsules_.emplace_back(*capsule);
-    burst_.push_back(capsule->IsExploded());
-  }
+  GetWorld().ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
+                                                    [this](FinishCapsule& capsule) {
+                                                      capsules_.emplace_back(capsule);
+                                                      burst_.push_back(capsule.IsExploded());
+                                                    });
 }
 
 void CoinFlights::Throw(const FinishCapsule& capsule) {

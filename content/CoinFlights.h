@@ -43,11 +43,14 @@ class CoinFlights : public platform::Component {
   };
 
   void Gather();
+  // Room for what Gather keeps, made in the scene's first frame, once the level is built.
+  void MakeRoom();
   void Throw(const FinishCapsule& capsule);
   void Fly(float step);
   platform::Vec2 TargetPixels() const;
 
   bool gathered_ = false;
+  bool roomMade_ = false;
   std::vector<platform::Ref<FinishCapsule>> capsules_;
   std::vector<bool> burst_;
   std::vector<Flight> flights_;

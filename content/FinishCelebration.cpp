@@ -21,6 +21,7 @@ constexpr float kReferenceWidth = 1080.0f;
 }  // namespace
 
 void FinishCelebration::OnStart() {
+  flights_.reserve(pieces.size());
   for (const auto& piece : pieces) {
     if (platform::UiImage* image = piece.Get()) {
       image->Owner().SetActive(false);

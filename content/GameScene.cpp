@@ -37,9 +37,10 @@ using platform::World;
 // Shots alive at once: fire range over fire rate, at the best upgrades (2.5 s / 0.2 s), with
 // a few to spare, so a steady run never grows its pool.
 constexpr int kWarmProjectiles = 16;
-constexpr int kWarmTunnelProjectiles = 8;
+// The bot's runs through every shipped level peak at 9 ring shots and 5 money texts at once.
+constexpr int kWarmTunnelProjectiles = 12;
 constexpr int kWarmDollarBlasts = 4;
-constexpr int kWarmMoneyTexts = 4;
+constexpr int kWarmMoneyTexts = 8;
 // A level set without some kind of piece (or the store-censored one, without weapon gates)
 // still ends the tutorial, after this many levels won.
 constexpr int kLevelsTutorialLasts = 8;

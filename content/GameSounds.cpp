@@ -29,6 +29,9 @@ void GameSounds::OnStart() {
 }
 
 void GameSounds::OnFrame() {
+  if (!roomMade_) {
+    MakeRoom();
+  }
   const bool running = LevelIsRunning();
   if (running && !gathered_) {
     GatherLevel();
@@ -40,23 +43,34 @@ void GameSounds::OnFrame() {
   WatchWheel();
 }
 
+void GameSounds::MakeRoom() {
+  roomMade_ = true;
+  std::size_t obstacles = 0;
+  std::size_t capsules = 0;
+  GetWorld().ForEachComponentInScene<ObstacleController>(
+      platform::Search::IncludeInactive, [&obstacles](ObstacleController&) { ++obstacles; });
+  GetWorld().ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
+                                                    [&capsules](FinishCapsule&) { ++capsules; });
+  obstacles_.reserve(obstacles);
+  capsules_.reserve(capsules);
+}
+
 void GameSounds::GatherLevel() {
   gathered_ = true;
   const platform::World& world = GetWorld();
-  for (auto* obstacle :
-       world.FindComponentsInScene<ObstacleController>(platform::Search::IncludeInactive)) {
-    obstacles_.emplace_back(*obstacle);
-    obstacleHits_ += obstacle->obstacleHit;
-  }
-  for (auto* capsule :
-       world.FindComponentsInScene<FinishCapsule>(platform::Search::IncludeInactive)) {
-    capsules_.emplace_back(*capsule);
-    bursts_ += capsule->IsExploded() ? 1 : 0;
-  }
-  const auto wheels =
-      world.FindComponentsInScene<Tools::SpinWheel::SpinWheel>(platform::Search::IncludeInactive);
-  if (!wheels.empty()) {
-    handle_ = wheels.front()->handle;
+  world.ForEachComponentInScene<ObstacleController>(platform::Search::IncludeInactive,
+                                                    [this](ObstacleController& obstacle) {
+                                                      obstacles_.emplace_back(obstacle);
+                                                      obstacleHits_ += obstacle.obstacleHit;
+                                                    });
+  world.ForEachComponentInScene<FinishCapsule>(platform::Search::IncludeInactive,
+                                               [this](FinishCapsule& capsule) {
+                                                 capsules_.emplace_back(capsule);
+                                                 bursts_ += capsule.IsExploded() ? 1 : 0;
+                                               });
+  if (const auto* wheel = world.FindComponentInScene<Tools::SpinWheel::SpinWheel>(
+          platform::Search::IncludeInactive)) {
+    handle_ = wheel->handle;
     if (const Tools::SpinWheel::Handle* handle = handle_.Get()) {
       multiplier_ = handle->multiplier;
     }

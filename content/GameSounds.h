@@ -42,11 +42,14 @@ class GameSounds : public platform::Component {
  private:
   // The level's pieces exist once its run starts; gathered then, once per level.
   void GatherLevel();
+  // Room for what GatherLevel keeps, made in the scene's first frame, once the level is built.
+  void MakeRoom();
   void WatchRunner(const PlayerController::PlayerControllerSM& runner, bool running);
   void WatchLevel();
   void WatchWheel();
 
   bool gathered_ = false;
+  bool roomMade_ = false;
   bool runnerSeen_ = false;
   int weaponLevel_ = 0;
   float fireRate_ = 0.0f;

@@ -29,6 +29,9 @@ bool GatePops::Showing() const {
 }
 
 void GatePops::OnFrame() {
+  if (!roomMade_) {
+    MakeRoom();
+  }
   if (!gathered_ && LevelIsRunning()) {
     Gather();
   }
@@ -43,12 +46,20 @@ void GatePops::OnFrame() {
   Animate();
 }
 
+void GatePops::MakeRoom() {
+  roomMade_ = true;
+  std::size_t gates = 0;
+  GetWorld().ForEachComponentInScene<Gameplay::Gate::MultiplierGate>(
+      platform::Search::IncludeInactive, [&gates](Gameplay::Gate::MultiplierGate&) { ++gates; });
+  gates_.reserve(gates);
+}
+
 void GatePops::Gather() {
   gathered_ = true;
-  for (auto* gate : GetWorld().FindComponentsInScene<Gameplay::Gate::MultiplierGate>(
-           platform::Search::IncludeInactive)) {
-    gates_.push_back({*gate, static_cast<bool>(gate->slideDownTween)});
-  }
+  GetWorld().ForEachComponentInScene<Gameplay::Gate::MultiplierGate>(
+      platform::Search::IncludeInactive, [this](Gameplay::Gate::MultiplierGate& gate) {
+        gates_.push_back({gate, static_cast<bool>(gate.slideDownTween)});
+      });
 }
 
 void GatePops::Pop(const Gameplay::Gate::MultiplierGate& gate) {

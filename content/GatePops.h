@@ -35,10 +35,13 @@ class GatePops : public platform::Component {
   };
 
   void Gather();
+  // Room for what Gather keeps, made in the scene's first frame, once the level is built.
+  void MakeRoom();
   void Pop(const Gameplay::Gate::MultiplierGate& gate);
   void Animate();
 
   bool gathered_ = false;
+  bool roomMade_ = false;
   std::vector<Watched> gates_;
   platform::Vec2 rest_{0.0f};
   float age_ = 0.0f;

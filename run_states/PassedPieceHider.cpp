@@ -34,7 +34,7 @@ void PassedPieceHider::OnLateFrame() {
     if (piece.object.Get() != nullptr) {
       return false;
     }
-    known_.erase(piece.address);
+    Forget(piece.address);
     return true;
   });
   if (const platform::SceneObject* level = player->levelParent.Get()) {
@@ -49,6 +49,9 @@ void PassedPieceHider::OnLateFrame() {
       Track(root);
     }
   });
+  if (!roomMade_) {
+    MakeRoom();
+  }
   const platform::Vec3 runner = Owner().transform.Position();
   const float front = runner.z + kRunnerReach;
   const float roadLeft = player->initMinSwipeClamp - kRunnerReach;
@@ -88,34 +91,68 @@ void PassedPieceHider::OnLateFrame() {
 }
 
 void PassedPieceHider::Track(platform::SceneObject& object) {
-  if (known_.insert(&object).second) {
-    pieces_.push_back({.object = object, .address = &object, .switchedOff = {}, .hidden = false});
+  const auto known = std::lower_bound(known_.begin(), known_.end(), &object);
+  if (known != known_.end() && *known == &object) {
+    return;
   }
+  known_.insert(known, &object);
+  pieces_.push_back({.object = object, .address = &object, .hidden = false});
+}
+
+void PassedPieceHider::Forget(const platform::SceneObject* piece) {
+  const auto known = std::lower_bound(known_.begin(), known_.end(), piece);
+  if (known != known_.end() && *known == piece) {
+    known_.erase(known);
+  }
+  std::erase_if(switchedOff_, [piece](const SwitchedOff& entry) { return entry.piece == piece; });
+}
+
+void PassedPieceHider::MakeRoom() {
+  roomMade_ = true;
+  constexpr std::size_t kSpare = 64;
+  std::size_t drawnParts = 0;
+  GetWorld().ForEachRootObject([&drawnParts](platform::SceneObject& root) {
+    root.VisitHierarchy(platform::Search::IncludeInactive,
+                        [&drawnParts](platform::SceneObject& part) {
+                          part.ForEachComponent([&drawnParts](platform::Component& component) {
+                            drawnParts += IsDrawnPart(component) ? 1 : 0;
+                          });
+                          return true;
+                        });
+  });
+  switchedOff_.reserve(drawnParts + kSpare);
+  pieces_.reserve(2 * pieces_.size() + kSpare);
+  known_.reserve(2 * known_.size() + kSpare);
 }
 
 void PassedPieceHider::Hide(Piece& piece) {
   piece.hidden = true;
-  piece.switchedOff.clear();
-  piece.object->VisitHierarchy(platform::Search::IncludeInactive,
-                               [&piece](platform::SceneObject& part) {
-                                 part.ForEachComponent([&piece](platform::Component& component) {
-                                   if (component.IsEnabled() && IsDrawnPart(component)) {
-                                     component.SetEnabled(false);
-                                     piece.switchedOff.emplace_back(component);
-                                   }
-                                 });
-                                 return true;
-                               });
+  const platform::SceneObject* address = piece.address;
+  piece.object->VisitHierarchy(
+      platform::Search::IncludeInactive, [this, address](platform::SceneObject& part) {
+        part.ForEachComponent([this, address](platform::Component& component) {
+          if (component.IsEnabled() && IsDrawnPart(component)) {
+            component.SetEnabled(false);
+            switchedOff_.push_back({.piece = address, .part = component});
+          }
+        });
+        return true;
+      });
 }
 
 void PassedPieceHider::Show(Piece& piece) {
   piece.hidden = false;
-  for (const auto& part : piece.switchedOff) {
-    if (platform::Component* component = part.Get()) {
+  const platform::SceneObject* address = piece.address;
+  for (const SwitchedOff& entry : switchedOff_) {
+    if (entry.piece != address) {
+      continue;
+    }
+    if (platform::Component* component = entry.part.Get()) {
       component->SetEnabled(true);
     }
   }
-  piece.switchedOff.clear();
+  std::erase_if(switchedOff_,
+                [address](const SwitchedOff& entry) { return entry.piece == address; });
 }
 
 }  // namespace Korvane::PlayerController

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -40,17 +39,29 @@ class PassedPieceHider : public platform::Component {
   struct Piece {
     platform::Ref<platform::SceneObject> object;
     const platform::SceneObject* address;  // only to forget it once the object is gone
-    // The drawn parts this hider switched off, to switch back on.
-    std::vector<platform::Ref<platform::Component>> switchedOff;
     bool hidden = false;
+  };
+  // A drawn part this hider switched off, to switch back on with its piece.
+  struct SwitchedOff {
+    const platform::SceneObject* piece;
+    platform::Ref<platform::Component> part;
   };
 
   void Track(platform::SceneObject& object);
-  static void Hide(Piece& piece);
-  static void Show(Piece& piece);
+  void Forget(const platform::SceneObject* piece);
+  void Hide(Piece& piece);
+  void Show(Piece& piece);
+  // In the first frame: room for every drawn part of the scene in the switched-off list, and
+  // for twice the pieces seen in the others, so the parts that come to stand at the root in play
+  // (a knocked-off plank) are tracked and pieces hidden without allocating.
+  void MakeRoom();
 
   std::vector<Piece> pieces_;
-  std::unordered_set<const platform::SceneObject*> known_;
+  // The addresses of the tracked pieces, sorted.
+  std::vector<const platform::SceneObject*> known_;
+  // The parts of one piece lie together, in the order switched off.
+  std::vector<SwitchedOff> switchedOff_;
+  bool roomMade_ = false;
 };
 
 }  // namespace Korvane::PlayerController

@@ -74,6 +74,9 @@ class World {
   T* FindComponentInScene(Search search = Search::ActiveOnly) const;
   template <class T>
   std::vector<T*> FindComponentsInScene(Search search = Search::ActiveOnly) const;
+  // The same components in the same order, visited without building a list.
+  template <class T, class Visit>
+  void ForEachComponentInScene(Search search, Visit&& visit) const;
 
   // Defers creation steps while a hierarchy is being built, then runs them in creation
   // order when the outermost scope closes. Scene loading and Copy use it.
@@ -212,12 +215,15 @@ T* World::FindComponentInScene(Search search) const {
 template <class T>
 std::vector<T*> World::FindComponentsInScene(Search search) const {
   std::vector<T*> result;
-  for (Transform* root : roots_) {
-    for (T* found : root->Owner().FindComponentsInDescendants<T>(search)) {
-      result.push_back(found);
-    }
-  }
+  ForEachComponentInScene<T>(search, [&result](T& found) { result.push_back(&found); });
   return result;
+}
+
+template <class T, class Visit>
+void World::ForEachComponentInScene(Search search, Visit&& visit) const {
+  for (Transform* root : roots_) {
+    root->Owner().ForEachComponentInDescendants<T>(search, visit);
+  }
 }
 
 template <class T, class... Args>

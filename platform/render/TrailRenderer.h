@@ -10,7 +10,8 @@ namespace platform {
 // A ribbon through the recent positions of its object, drawn with slot 0's material. Points
 // are sampled in the late steps (after tweens have moved the object) whenever the object has
 // moved `minVertexDistance` since the last one, and dropped once older than `lifetime` seconds
-// of game time. The point list reaches its longest size and then stops allocating.
+// of game time. The point list holds room for its most points from its creation (made with the
+// level, or a pool's warm-up), so a trail's first points in play allocate nothing.
 class TrailRenderer : public Renderer {
  public:
   struct Point {
@@ -33,6 +34,7 @@ class TrailRenderer : public Renderer {
   // The points' box, widened by half the widest width; a point at the object when empty.
   Bounds WorldBounds() const override;
 
+  void OnCreate() override { points_.reserve(kMaxPoints); }
   // A trail switched back on (a pooled object reused elsewhere) starts afresh.
   void OnEnable() override { Clear(); }
   void OnLateFrame() override;
