@@ -1,11 +1,3 @@
-# Emscripten's platform file defines no whole-archive link; its linker takes the GNU flags.
-if(NOT CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED
-   AND NOT CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED)
-  set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>"
-                                             "LINKER:--no-whole-archive")
-  set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
-endif()
-
 # korvane_module(NAME [WHOLE] [SOURCES file.cpp...] DEPS ...): one static library per folder,
 # holding every .cpp of that folder. Keeps each subsystem's CMakeLists down to its dependencies. A
 # folder whose parts need different outside libraries (a window's, a GPU's) names each library's
