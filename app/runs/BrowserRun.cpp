@@ -65,7 +65,7 @@ bool BrowserRun::Start(std::ostream& err) {
 }
 
 void BrowserRun::Frame() {
-  if (paused_) {
+  if (hidden_) {
     return;
   }
   backend_->FollowPageSize();
@@ -107,17 +107,17 @@ void BrowserRun::HandleKey(ProgramKey key) {
 }
 
 void BrowserRun::PageHidden(bool hidden) {
-  platform::World& world = session_->World();
-  if (hidden && !paused_) {
-    // Nothing runs while hidden; the game's clock stands still, and what was saved is made to
-    // last now, in case the page is never shown again.
-    timeScaleWhileShown_ = world.Time().timeScale;
-    world.Time().timeScale = 0.0f;
-    paused_ = true;
+  if (hidden == hidden_) {
+    return;
+  }
+  // The game's own pause for a player who went away (as a window losing its focus), so the
+  // clock's speed comes back as it was; what was saved is made to last now, in case the page is
+  // never shown again. No frame runs while the page is hidden.
+  hidden_ = hidden;
+  session_->SetAway(hidden);
+  if (hidden) {
     saves_.WriteBack();
-  } else if (!hidden && paused_) {
-    world.Time().timeScale = timeScaleWhileShown_;
-    paused_ = false;
+  } else {
     restartClock_ = true;
   }
 }

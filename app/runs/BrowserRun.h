@@ -52,8 +52,7 @@ class BrowserRun {
   std::unique_ptr<FrameBot> bot_;
   double lastFrameAt_ = 0.0;  // ms, the page's clock
   bool restartClock_ = true;
-  float timeScaleWhileShown_ = 1.0f;
-  bool paused_ = false;
+  bool hidden_ = false;
   int frames_ = 0;
 };
 
