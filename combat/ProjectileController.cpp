@@ -87,8 +87,8 @@ void ProjectileController::OnReturned() {
   }
 }
 
-void ProjectileController::SetProjectile(float moveRange, float damage) {
-  this->moveRange = moveRange;
+void ProjectileController::SetProjectile(float range, float damage) {
+  moveRange = range;
   Main::Registered(projectileRB, "projectile rigid body").SetVelocity(kForward * moveSpeed);
   Main::RequiredService<platform::ObjectPool>(GetWorld(), "object pool").Return(Owner(), moveRange);
   const PlayerControllerSM& player = Player();

@@ -115,11 +115,9 @@ bool LiesOnCollider(const platform::RayHit& hit) {
 
 }  // namespace
 
-CircularMovement::CircularMovement(PlayerControllerSM& playerControllerSM, SceneObject& pivotTR,
-                                   WideTunnel& wideTunnel)
-    : playerControllerSM(playerControllerSM),
-      targetParentPivotTR(pivotTR),
-      wideTunnel(wideTunnel) {}
+CircularMovement::CircularMovement(PlayerControllerSM& player, SceneObject& pivotTR,
+                                   WideTunnel& tunnel)
+    : playerControllerSM(player), targetParentPivotTR(pivotTR), wideTunnel(tunnel) {}
 
 void CircularMovement::OnStart() {
   PlayerControllerSM& player = playerControllerSM;

@@ -12,7 +12,7 @@ class PlayerControllerSM;
 // the saved fire rate and range, and waits for the game to leave its pre-game phase.
 class Idle : public Tools::States::State {
  public:
-  explicit Idle(PlayerControllerSM& playerControllerSM) : playerControllerSM(playerControllerSM) {}
+  explicit Idle(PlayerControllerSM& player) : playerControllerSM(player) {}
 
   PlayerControllerSM& playerControllerSM;
 

@@ -29,7 +29,7 @@ class Move : public Tools::States::State {
   static constexpr float kKnockBack = 3.0f;
   static constexpr float kKnockBackSeconds = 1.25f;
 
-  explicit Move(PlayerControllerSM& playerControllerSM) : playerControllerSM(playerControllerSM) {}
+  explicit Move(PlayerControllerSM& player) : playerControllerSM(player) {}
 
   PlayerControllerSM& playerControllerSM;
   // Side of the next money text: 0 right, 1 left; flips at every pickup.

@@ -13,7 +13,7 @@ class PlayerControllerSM;
 // and the touch input silenced. It has no way out; the next level reloads the scene.
 class Stop : public Tools::States::State {
  public:
-  explicit Stop(PlayerControllerSM& playerControllerSM) : playerControllerSM(playerControllerSM) {}
+  explicit Stop(PlayerControllerSM& player) : playerControllerSM(player) {}
 
   PlayerControllerSM& playerControllerSM;
 

@@ -11,7 +11,7 @@ class TutorialSM;
 // The tutorial's first step; for now it only tells a developer how to skip the tutorial.
 class Walk : public Tools::States::State {
  public:
-  explicit Walk(TutorialSM& tutorial) : tutorial(tutorial) {}
+  explicit Walk(TutorialSM& machine) : tutorial(machine) {}
 
   TutorialSM& tutorial;
 

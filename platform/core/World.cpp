@@ -8,9 +8,9 @@ namespace platform {
 
 namespace {
 // The newest live world; the live worlds form a chain through previous_ and next_.
-World* newest = nullptr;
+World* newestWorld = nullptr;
 // The world whose frame, scene load, copy or component moment is under way, if any.
-World* running = nullptr;
+World* runningWorld = nullptr;
 
 // Game time within this much of a whole physics step counts as the step being due, so that
 // frame times like 1/60 s hand out steps exactly on schedule despite rounding.
@@ -21,20 +21,20 @@ constexpr double kStepTolerance = 1e-6;
 // that had it: a frame of one world may run inside another's.
 class World::RunningScope {
  public:
-  explicit RunningScope(World& world) : outer_(std::exchange(running, &world)) {}
+  explicit RunningScope(World& world) : outer_(std::exchange(runningWorld, &world)) {}
   RunningScope(const RunningScope&) = delete;
   RunningScope& operator=(const RunningScope&) = delete;
-  ~RunningScope() { running = outer_; }
+  ~RunningScope() { runningWorld = outer_; }
 
  private:
   World* outer_;
 };
 
-World::World() : previous_(newest) {
+World::World() : previous_(newestWorld) {
   if (previous_ != nullptr) {
     previous_->next_ = this;
   }
-  newest = this;
+  newestWorld = this;
   objects_.reserve(256);
 }
 
@@ -45,7 +45,7 @@ World::~World() {
     ReclaimDestroyed();
   }
   // A world is never destroyed from inside its own frame, so no scope still names it.
-  assert(running != this);
+  assert(runningWorld != this);
   // Out of the chain whatever the order of destruction, so no pointer to it is left behind.
   if (previous_ != nullptr) {
     previous_->next_ = next_;
@@ -53,13 +53,13 @@ World::~World() {
   if (next_ != nullptr) {
     next_->previous_ = previous_;
   } else {
-    assert(newest == this);
-    newest = previous_;
+    assert(newestWorld == this);
+    newestWorld = previous_;
   }
 }
 
 World* World::Current() {
-  return running != nullptr ? running : newest;
+  return runningWorld != nullptr ? runningWorld : newestWorld;
 }
 
 // ---------------------------------------------------------------------------------------------

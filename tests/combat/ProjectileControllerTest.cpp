@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Target::Capsule, 0, 3.0f, 1, true, "Untagged"},
                       HitCase{"AnythingElseIsFlownThrough", "Move", "Obstacle", Target::Plain, 0,
                               0.0f, 0, false, "Projectile"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Two capsules met in the same physics step: the first takes the hit, the spent shot no more.
 class ProjectileHitWithoutSoft : public ::testing::TestWithParam<Target> {};
@@ -128,8 +128,8 @@ TEST_P(ProjectileHitWithoutSoft, StillCountsAndEndsTheShot) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, ProjectileHitWithoutSoft,
                          ::testing::Values(Target::NarrowTunnel, Target::Capsule),
-                         [](const auto& info) {
-                           return info.param == Target::NarrowTunnel ? "NarrowTunnel" : "Capsule";
+                         [](const auto& test) {
+                           return test.param == Target::NarrowTunnel ? "NarrowTunnel" : "Capsule";
                          });
 
 TEST(ProjectileController, ScoresOncePerStepOnCapsules) {
@@ -189,7 +189,7 @@ TEST_P(ProjectileRange, GoesBackToThePoolAfterItsRangeHavingFlownSpeedTimesRange
 INSTANTIATE_TEST_SUITE_P(Ranges, ProjectileRange,
                          ::testing::Values(RangeCase{"Half", 0.5f},
                                            RangeCase{"OneAndAQuarter", 1.25f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 // ---------------------------------------------------------------- ring pieces
 
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PiecesCase{"FractionalPowerCountsWholePieces", true, 1.5f, 2, 0},
                       PiecesCase{"PowerTwelveTakesTheTenthPieceFourTimes", true, 12.0f, 13, 4},
                       PiecesCase{"OtherTemplatesShowNone", false, 2.0f, 0, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // A shot whose sizes are easy to add up: a 0.2 cube body and pieces 1 wide, 0.5 high and 0.1
 // deep waiting 1.5 behind their places at z = 0, 0.5, 1.0 ...
@@ -323,7 +323,7 @@ TEST_P(HandMadeShot, FindsABoxColliderAddedAfterItsController) {
 INSTANTIATE_TEST_SUITE_P(Shots, HandMadeShot,
                          ::testing::Values(HandMadeCase{"CircleShotAtItsFirstPiece", true, true},
                                            HandMadeCase{"PlainShotAtItsStart", false, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct FitCase {
   std::string name;
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FitCase{"OnePiece", 0.0f, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.2f}},
                       FitCase{"TwoPieces", 1.0f, {0.0f, 0.0f, 0.225f}, {1.0f, 1.0f, 0.65f}},
                       FitCase{"ThreePieces", 2.0f, {0.0f, 0.0f, 0.475f}, {1.0f, 1.0f, 1.15f}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(ProjectileController, HidingThePiecesRefitsTheColliderToTheBody) {
   CombatScene scene;
@@ -418,7 +418,7 @@ TEST_P(ProjectileRespawn, StartsAgainWithItsPiecesHiddenInPlaceAndItsTagLive) {
 INSTANTIATE_TEST_SUITE_P(Ends, ProjectileRespawn,
                          ::testing::Values(RespawnCase{"AfterItsRange", FlightEnd::TimedReturn},
                                            RespawnCase{"AfterAHit", FlightEnd::CapsuleHit}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(ProjectileController, AHitRecyclesTheShotAndItsFlightMeetsNothingMore) {
   CombatScene scene;

@@ -114,7 +114,7 @@ struct RingScene {
   }
 
   platform::TemplateRef ringTemplate = platform::MakeTemplate(
-      "Ring", [](platform::World& world) -> SceneObject& { return Build(world).Owner(); });
+      "Ring", [](platform::World& target) -> SceneObject& { return Build(target).Owner(); });
 
   Vec3 Target() const {
     return Extentions::Canvas::GetOverlayToWorldPosition(*ui->circleProgressImage,
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, RingLevel,
                                            LevelCase{"MinusOneIsTheFirstLevel", -1, 0, 1.0f},
                                            LevelCase{"Zero", 0, 0, 1.0f},
                                            LevelCase{"Two", 2, 2, 3.0f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(StackElement, TheXpArrivesAfterTheShrinkAboutEightyFiveHundredthsOfASecondIn) {
   RingScene scene;

@@ -42,7 +42,7 @@ TEST_P(WeaponCadence, FiresDuringTheCallThenEveryFireRate) {
 INSTANTIATE_TEST_SUITE_P(Rates, WeaponCadence,
                          ::testing::Values(CadenceCase{"Quarter", 0.25f}, CadenceCase{"Half", 0.5f},
                                            CadenceCase{"Second", 1.0f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(WeaponController, EnableFireAgainRestartsTheFireAndTheRecoil) {
   CombatScene scene;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, WeaponRecoil,
                                            RecoilCase{"BelowTheClampStillTheFloor", 0.1f, 0.15f},
                                            RecoilCase{"HalfSecond", 0.5f, 0.25f},
                                            RecoilCase{"OneSecond", 1.0f, 0.5f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(WeaponController, StoreCensorFiresAndPlaysFeedbackWithoutRecoil) {
   CombatScene scene;
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Powers, WeaponBurst,
                                            BurstCase{"PowerFour", 4.0f, 5},
                                            // power + 1 is 8 in float, as the label shows it
                                            BurstCase{"JustAboveSeven", 7.0000005f, 8}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct ThrottleCase {
   std::string name;
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ThrottleCase{"EveryOtherShotWhenFaster", 0.125f, 0.2f, 0.25f, 5, 3},
                       ThrottleCase{"EqualToTheTargetIsNotPast", 0.25f, 0.25f, 0.3f, 4, 2},
                       ThrottleCase{"NoBurstBeforeTheTimerHasRun", 0.5f, 0.2f, 0.0f, 1, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace Korvane::testing

@@ -59,7 +59,7 @@ TEST_P(WeaponModels, FollowTheLevelUpOfTheWeaponTheRunnerHolds) {
 INSTANTIATE_TEST_SUITE_P(Weapons, WeaponModels,
                          ::testing::Values(HandOverCase{"Held", true, false, "Weapon 1"},
                                            HandOverCase{"NotHeld", false, true, "Weapon 0"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace Korvane::PlayerController::testing

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndingCase{"WatchedToTheEnd", Ending::Waits, platform::AdResult::Rewarded},
                       EndingCase{"ClosedEarly", Ending::Closes, platform::AdResult::Skipped},
                       EndingCase{"PanelGoesAway", Ending::GoesAway, platform::AdResult::Skipped}),
-    [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<EndingCase>& test) { return test.param.name; });
 
 TEST(AdStandInPanel, AWatchedStandInGrantsTheShopsFreeLevel) {
   StandInScreen screen;

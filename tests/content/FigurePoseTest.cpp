@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"UnknownClip", "Fly", 0.3f, 1.0f, 0.0f, 0.0f, 0.0f},
         PoseCase{"BrokenClock", FigureClips::kRun, std::numeric_limits<float>::quiet_NaN(),
                  std::numeric_limits<float>::infinity(), 0.0f, 0.0f, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace Korvane::Content

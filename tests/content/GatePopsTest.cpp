@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PassCase{"Helps", R"({"Type": 1, "Range": 5})", true, "RANGE"},
                       PassCase{"Hurts", R"({"Type": 0, "FireRate": -40})", true, "FIRE RATE"},
                       PassCase{"WeaponGate", R"({"Type": 2})", false, "WEAPON"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace Korvane::Content

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"NegativeFireRate", R"({"Type": 0, "FireRate": -8, "RequiredHitCount": 99})",
                  Interval::Longer},
         GateCase{"Range", R"({"Type": 1, "Range": 30})", Interval::Same}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // A weapon gate throws a ring per shot it catches; the rings' XP takes the weapon up a tier,
 // which swaps the model in the runner's hands and the HUD's icon.

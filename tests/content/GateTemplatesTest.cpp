@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KindCase{"TheTemplateIsFireRatePlusFive", "", "FIRERATE", "+5", false},
                       KindCase{"Range", R"({"Type": 1, "Range": 20})", "RANGE", "+20", false},
                       KindCase{"Weapon", R"({"Type": 2})", "WEAPONGATE", "0", true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // The value's rectangle and a plank's shapes, seen from the runner (x and y only).
 bool Overlap(const std::array<Vec3, 4>& corners, const platform::Bounds& shape) {

@@ -179,9 +179,9 @@ std::vector<SilhouetteCase> Cases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiers, GunSilhouette, ::testing::ValuesIn(Cases()), [](const auto& info) {
-  const float lane = info.param.lane;
-  return "Tier" + std::to_string(info.param.tier) +
+INSTANTIATE_TEST_SUITE_P(Tiers, GunSilhouette, ::testing::ValuesIn(Cases()), [](const auto& test) {
+  const float lane = test.param.lane;
+  return "Tier" + std::to_string(test.param.tier) +
          (lane < 0.0f   ? "Left"
           : lane > 0.0f ? "Right"
                         : "Middle");

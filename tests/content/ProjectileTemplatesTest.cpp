@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{"Tunnel", &ProjectileTemplates::tunnelProjectile, 0},
                       ShotCase{"RunnerCircle", &ProjectileTemplates::runnerCircleProjectile,
                                ProjectileController::kPieceCount}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(ProjectileTemplates, TheDollarBlastPlaysWhenSpawnedAndComesBackForTheNextBurst) {
   CombatScene scene;

@@ -221,7 +221,7 @@ TEST_P(RunnerInSight, AlongBothEdgesOfEveryShippedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RunnerInSight, ::testing::Range(1, 16),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace Korvane::Content

@@ -116,7 +116,7 @@ TEST(ShippedLevels, EveryFifthLevelPlayedIsABonusWithNothingThatHurts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, 16),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace Korvane::Content

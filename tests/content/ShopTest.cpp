@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UpgradeCase{"FireRate", FireRateUpgrade(), "FIRE RATE", 0.2f, 4.0f, true},
                       UpgradeCase{"FireRange", FireRangeUpgrade(), "FIRE RANGE", 0.4f, 5.0f,
                                   false}),
-    [](const ::testing::TestParamInfo<UpgradeCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<UpgradeCase>& test) { return test.param.name; });
 
 TEST(Shop, ARemoteOverrideChangesThePrices) {
   const auto upgrade = FireRateUpgrade();

@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Pieces, TrackPieceContact,
                                            ContactCase{"SpeedModifier", IsSpeedZone, true},
                                            ContactCase{"SpeedModifier Slow", IsSpeedZone, true},
                                            ContactCase{"Finish", IsFinish, false}),
-                         [](const auto& info) {
-                           std::string name = info.param.piece;
+                         [](const auto& test) {
+                           std::string name = test.param.piece;
                            std::erase(name, ' ');
                            return name;
                          });

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"Object": "LevelPieces/WideTunnel", "ParametersJSON": {"powerLimit":
                       [4, 20, 60]}, "RootTransfrom": {"LocalPosition": [0, 0, 20]}})",
                   HintKind::WideTunnel}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace Korvane::Content

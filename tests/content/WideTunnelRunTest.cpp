@@ -85,7 +85,7 @@ TEST_P(WideTunnelRun, ShotsLengthenItTheRunnerCirclesCollectsLeavesStrongerAndFi
 INSTANTIATE_TEST_SUITE_P(Levels, WideTunnelRun,
                          ::testing::Values(RunCase{"Level5", 5, false},
                                            RunCase{"Level8WithACircleDoor", 8, true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace Korvane::Content

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"PowerPlusOneOfTwo", 10.0f, 3.0f, 7.0f, "7", false},
                       DamageCase{"NotANumberDoesNoDamage", 5.0f,
                                  std::numeric_limits<float>::quiet_NaN(), 5.0f, "5", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct PayCase {
   const char* name;
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CapsulePay,
                          ::testing::Values(PayCase{"RowThreeOfStepTen", 10.0f, 0.0f, 3, 40},
                                            PayCase{"FractionDropped", 0.0f, 12.9f, 0, 12},
                                            PayCase{"StepAndTemplate", 2.5f, 1.0f, 9, 26}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FinishCapsule, SetDefaultsShowsWholeHitPointsAndColoursOnlyTheChosen) {
   FinishWorld scene;
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     Draws, BurstMoneyText,
     ::testing::Values(TextDrawCase{"AtMostFiftyGoesRight", 120, 50, 60, 200.0f, 1},
                       TextDrawCase{"AboveFiftyGoesLeft", 100, 51, 40, -50.0f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FinishCapsule, BurstIsRemovedEvenWhenEveryTweenIsKilled) {
   FinishWorld scene;

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FinishRows,
                                            RowCase{6, 27, 65, 62, 7}, RowCase{7, 31, 105, 102, 8},
                                            RowCase{8, 35, 145, 142, 9},
                                            RowCase{9, 39, 9963, 9960, 10}),
-                         [](const auto& info) { return "Row" + std::to_string(info.param.row); });
+                         [](const auto& test) { return "Row" + std::to_string(test.param.row); });
 
 TEST(FinishSlotMultiplier, BuildsTenRowsAndSetsItsInstance) {
   FinishWorld scene;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"DamagedAboveTheRowsStays", 12, 2, FinishWorld::kMarkerStartZ,
                                  true},
                       MarkerCase{"DamagedNegativeStays", -1, 2, FinishWorld::kMarkerStartZ, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FinishSlotMultiplier, DamagedHighScoreIsReported) {
   FinishWorld scene;
@@ -166,7 +166,7 @@ TEST_P(TargetMarker, HiddenOnlyInTheReducedPresentation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoreCensor, TargetMarker, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "On" : "Off"; });
+                         [](const auto& test) { return test.param ? "On" : "Off"; });
 
 }  // namespace
 }  // namespace Korvane::testing

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"MillionDigits", std::string("x").append(1'000'000, '1'), kMaxFloat},
         NameCase{"MillionDigitsAfterAPoint", std::string("x0.").append(1'000'000, '5'),
                  0.5555556f}),
-    [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<NameCase>& test) { return test.param.name; });
 
 // A pointer over one of two segments, moved from one to the other.
 TEST(Handle, TakesTheLastSegmentEnteredAndKeepsItForANameWithoutANumber) {

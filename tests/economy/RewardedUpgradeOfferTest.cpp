@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"Skipped", platform::AdResult::Skipped, 0, true},
                       ResultCase{"NotAvailable", platform::AdResult::NotAvailable, 0, false},
                       ResultCase{"Failed", platform::AdResult::Failed, 0, false}),
-    [](const ::testing::TestParamInfo<ResultCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ResultCase>& test) { return test.param.name; });
 
 TEST(RewardedUpgradeOffer, IsWithdrawnOnceTheLastLevelIsBought) {
   OfferShop shop;

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BonusCase{"NoEarnings", 300, 0, 5.0f, "Claim 5x", "+0", 300},
                       BonusCase{"BeyondTheMoneyRange", 0, 2'000'000'000, 1e6f, "Claim 1000000x",
                                 "+2147483647", kMaxMoney}),
-    [](const ::testing::TestParamInfo<BonusCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BonusCase>& test) { return test.param.name; });
 
 enum class Press { Claim, Refuse };
 
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"ClaimTwice", {Press::Claim, Press::Claim}, 325},
                       PressCase{"ClaimThenRefuse", {Press::Claim, Press::Refuse}, 175},
                       PressCase{"RefuseThenClaim", {Press::Refuse, Press::Claim}, 325}),
-    [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PressCase>& test) { return test.param.name; });
 
 TEST(SpinWheel, TurnsAtHalfATurnPerSecondUntilClaimed) {
   WheelWorld scene;

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShortListCase{"ShortPrices", "40*50", "0.9*0.8*0.7", 100, 0.9f},
                       ShortListCase{"ShortValues", "40*50*60", "0.9", 40, 0.4f},
                       ShortListCase{"BothFull", "40*50*60", "0.9*0.8*0.7", 40, 0.9f}),
-    [](const ::testing::TestParamInfo<ShortListCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ShortListCase>& test) { return test.param.name; });
 
 TEST(UpgradeButton, ThreePurchasesShowLevelFourAndMaxOut) {
   Shop shop;
@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Store, StoredLevels,
                                            StoredLevelCase{"LastRow", 2, 2, 2, "3", false},
                                            StoredLevelCase{"AllBought", 3, 3, 3, "4", true},
                                            StoredLevelCase{"PastTheValues", 7, 7, 3, "4", true}),
-                         [](const ::testing::TestParamInfo<StoredLevelCase>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<StoredLevelCase>& test) {
+                           return test.param.name;
                          });
 
 struct AdCase {
@@ -194,8 +194,8 @@ TEST_P(AfterAds, OnlyACompletedAdGrantsAFreeLevel) {
 INSTANTIATE_TEST_SUITE_P(Results, AfterAds,
                          ::testing::Values(AdCase{"Completed", 1, 1}, AdCase{"Two", 2, 0},
                                            AdCase{"Zero", 0, 0}),
-                         [](const ::testing::TestParamInfo<AdCase>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<AdCase>& test) {
+                           return test.param.name;
                          });
 
 TEST(UpgradeButton, AFreeLevelAtTheLastLevelDoesNothing) {

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceCase{"ADecimalPrice", "5*6.5*7", kDefaultPrices},
                       PriceCase{"ANegativePrice", "5*-6*7", kDefaultPrices},
                       PriceCase{"BeyondTheIntRange", "5*3000000000*7", kDefaultPrices}),
-    [](const ::testing::TestParamInfo<PriceCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PriceCase>& test) { return test.param.name; });
 
 struct ValueCase {
   const char* name;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"Infinite", "0.5*inf*2", kDefaultValues},
                       ValueCase{"BeyondTheFloatRange", "0.5*1e39*2", kDefaultValues},
                       ValueCase{"ShorterThanTheTable", "0.5*0.25", {0.5f, 0.25f}}),
-    [](const ::testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ValueCase>& test) { return test.param.name; });
 
 TEST(UpgradeData, ReadsTheRunningWorldAnewOnEveryUse) {
   platform::testing::TestWorld world;

@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {2},
                    {"more than the 5000 allowed"}},
         FolderCase{"NothingPlayable", {{"Level 1.json", ""}}, {}, {"has no playable level"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace Korvane::Tools::LevelEditor

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroundCase{"ASurfaceAbove", true, platform::LayerBit(10), 1.3f, -1.5f},
                       GroundCase{"ASurfaceOnAnotherLayer", true, platform::LayerBit(0), -5.2f,
                                  5.0f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct OpenCase {
   std::string name;
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupOpening,
                          ::testing::Values(OpenCase{"AsSet", 2, 2, 0}, OpenCase{"All", 4, 4, 0},
                                            OpenCase{"MoreThanItHas", 9, 4, 1},
                                            OpenCase{"Negative", -1, 0, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(GroupOpening, SwingsItsParentAfterTheWaitAndSettlesItsGround) {
   TunnelWorld scene;

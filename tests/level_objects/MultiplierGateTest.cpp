@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "+2", true, 2.0f},
                       ValueCase{"PowerBelowMinusOneTakesAway", PowerType::RANGE, 0.0f, 0, -3.5f, 1,
                                 "-2", false, -2.0f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(MultiplierGate, AHitDestroysTheProjectileAtTheEndOfItsFrame) {
   GateScene scene;
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlanksByRatio,
                                            PlankCase{"TenHitsFivePlanksEverySecondHit", 10, 5, 2},
                                            PlankCase{"TenHitsSixHits", 10, 6, 3},
                                            PlankCase{"TwoHitsFivePlanksAtMostOnePerHit", 2, 1, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct RatioCase {
   std::string name;
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlankRatio,
                                            RatioCase{"NoPlanksNoHitsIsOneNotNaN", 0, 0, 1.0f},
                                            RatioCase{"NoPlanksSomeHitsIsOne", 4, 0, 1.0f},
                                            RatioCase{"NegativeHitsIsOne", -3, 5, 1.0f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(MultiplierGate, AWoodenGateWithoutPlanksStillUnlocks) {
   GateScene scene(
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ThresholdCase{"Zero", {0.0f, 5.0f}}, ThresholdCase{"Negative", {-2.0f}},
                       ThresholdCase{"NotANumber", {std::numeric_limits<float>::quiet_NaN()}},
                       ThresholdCase{"NoEntryForTheLevel", {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(MultiplierGate, ALevelPastTheTableIsNeverLeft) {
   GateScene scene([](MultiplierGate& gate) { gate.Data.Type = PowerType::WEAPONGATE; });
@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GatePass,
                                                     PowerType::RANGE, 50.0f, 1.0f, 1.5f},
                                            PassCase{"WeaponGateHandsOverNothing",
                                                     PowerType::WEAPONGATE, 50.0f, 1.0f, 1.0f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(MultiplierGate, SinkingAgainDoesNothing) {
   GateScene scene;
@@ -391,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
     Times, UnusableSinkTime,
     ::testing::Values(SinkTimeCase{"Zero", 0.0f}, SinkTimeCase{"Negative", -0.2f},
                       SinkTimeCase{"NotANumber", std::numeric_limits<float>::quiet_NaN()}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(MultiplierGate, SinkingMakesOnlyTheGatesOwnCollidersSolid) {
   GateScene scene([](MultiplierGate& gate) {
@@ -455,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForwardRun,
                          ::testing::Values(RunCase{"FifteenUnitsComeFirst", 100.0f, -10.0f,
                                                    MultiplierGate::kMostTravel},
                                            RunCase{"TheRunnersMarkComesFirst", 0.0f, 0.0f, 5.0f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(MultiplierGate, SwaysSidewaysOnTheSineOfGameTime) {
   GateScene scene([](MultiplierGate& gate) {
@@ -502,7 +502,7 @@ TEST_P(HealThrottle, PlaysAtMostOncePerRate) {
 INSTANTIATE_TEST_SUITE_P(Cases, HealThrottle,
                          ::testing::Values(HealCase{"TwoHitsInOneFifthPlayOnce", 2, 5u},
                                            HealCase{"TwoHitsAQuarterApartPlayTwice", 12, 10u}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(MultiplierGate, APunchIsNotStartedAgainWhileItRuns) {
   GateScene scene;
@@ -592,7 +592,7 @@ INSTANTIATE_TEST_SUITE_P(
                                PowerType::FIRERATE, 4, true},
                       LoadCase{"KindAsText", R"({"Type": "RANGE"})", PowerType::FIRERATE, 4, true},
                       LoadCase{"NotJson", R"({"Type": )", PowerType::FIRERATE, 4, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(MultiplierGate, LoadingShowsThePlanksExactlyOnAWoodenGate) {
   for (const bool wooden : {true, false}) {

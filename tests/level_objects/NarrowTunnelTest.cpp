@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GrowthCase{"StartAboveTheCountIsClampedByTheHit", 4, 9, 1, 4},
                       GrowthCase{"LargestStartDoesNotOverflow", 4, INT_MAX, 1, 4},
                       GrowthCase{"NoPiecesAtAll", 0, 0, 3, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(NarrowTunnel, StartHidesThePiecesBeyondTheDesignedCount) {
   TunnelScene scene(4, 2);

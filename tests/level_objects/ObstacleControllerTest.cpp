@@ -75,7 +75,7 @@ TEST_P(ObstacleSpin, ItsPartTurnsOnceEveryTwoSecondsWithoutEnd) {
   const SceneObject& still = c.spinsSaw ? *scene.cylinder : *scene.saw;
   for (const float seconds : {0.5f, 1.0f, 1.5f, 2.5f, 21.0f}) {
     SCOPED_TRACE("at " + std::to_string(seconds) + " s");
-    scene.RunFor(seconds - scene.world.Time().gameTime);
+    scene.RunFor(static_cast<float>(seconds - scene.world.Time().gameTime));
     ExpectTurned(spinning, c.fullTurn * Progress(seconds, 2.0f));
     ExpectTurned(still, Vec3(0.0f));
   }
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpinCase{"CylinderAboutY", ObstacleType::SYLINDIR, false, {0, 360, 0}},
                       SpinCase{"SawAboutZ", ObstacleType::SAW, true, {0, 0, -360}},
                       SpinCase{"SawLineAboutZ", ObstacleType::SAWLINE, true, {0, 0, -360}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(ObstacleController, SawLineStartsAtLeftWhateverItsDesignedPlace) {
   ObstacleScene scene(ObstacleType::SAWLINE);
@@ -111,7 +111,7 @@ TEST(ObstacleController, SawLineTravelsBetweenMinusOneAndOneThreeSecondsEachWay)
       {33.0f, 1.0f},
   };
   for (const auto& row : table) {
-    scene.RunFor(row.seconds - scene.world.Time().gameTime);
+    scene.RunFor(static_cast<float>(row.seconds - scene.world.Time().gameTime));
     const Vec3 at = scene.saw->transform.LocalPosition();
     EXPECT_NEAR(at.x, row.x, 1e-3f) << "at " << row.seconds << " s";
     EXPECT_EQ(at.y, 0.0f);
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"SawNotSet", ObstacleType::SAW, "no saw to turn"},
                       BrokenCase{"SlidingSawNotSet", ObstacleType::SAWLINE, "no saw to slide"},
                       BrokenCase{"KindOutOfRange", static_cast<ObstacleType>(7), "has no kind 7"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace Korvane

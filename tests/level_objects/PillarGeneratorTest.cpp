@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                PillarGenerator::kMaxSlots},
                       SlotCase{"HugeStopsAtTheCap", 1e9f, PillarGenerator::kMaxSlots},
                       SlotCase{"InfiniteStopsAtTheCap", kInfinity, PillarGenerator::kMaxSlots}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Draws per slot: the chance, then for a filled slot x, depth and width, in that order.
 TEST(PillarGenerator, PlacesEachPillarFromItsDrawsInOrder) {
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, PillarThreshold,
                          ::testing::Values(ThresholdCase{"ZeroFillsEverySlot", 0.0f, 40},
                                            ThresholdCase{"OneFillsNone", 1.0f, 0},
                                            ThresholdCase{"NaNFillsNone", kNaN, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct DesignErrorCase {
   std::string name;
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignErrorCase{"NaNWidth", 0.5f, {kNaN, 0, 3}, true, "NaN width"},
                       DesignErrorCase{"ThresholdAboveOne", 1.5f, {1, 0, 3}, true, "outside 0..1"},
                       DesignErrorCase{"ThresholdNaN", kNaN, {1, 0, 3}, true, "outside 0..1"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace Korvane

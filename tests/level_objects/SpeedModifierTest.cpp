@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"FasterTwo", 2.0f, -1.0f, kNegative},
                       LookCase{"SlowerMinusTwo", -2.0f, 1.0f, kPositive},
                       LookCase{"ZeroCountsAsNotAboveZero", 0.0f, 1.0f, kPositive}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(SpeedModifier, TheRecordStartsAtOne) {
   EXPECT_EQ(SpeedModifier::PrefabData{}.Multiplier, 1.0f);
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"SmallestSubnormal", std::numeric_limits<float>::denorm_min()},
                       RoundTripCase{"Largest", std::numeric_limits<float>::max()},
                       RoundTripCase{"MostNegative", std::numeric_limits<float>::lowest()}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct LoadCase {
   std::string name;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                                LogLevel::Error, "keeps its template values"},
                       LoadCase{"NotJsonIsRefused", R"({"Multiplier": )", -3.0f, LogLevel::Error,
                                "keeps its template values"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(SpeedModifier, WithoutARendererItWarnsAndKeepsItsRecord) {
   ZoneScene scene(true, false);

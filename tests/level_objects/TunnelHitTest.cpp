@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FeedCase{"WhileRunning", "Move", 2.0f, 3, 1, true},
                       FeedCase{"FractionalPowerIsTruncated", "Move", 1.7f, 2, 1, true},
                       FeedCase{"WhileCirclingItFliesOn", "CircularMovement", 2.0f, 0, 0, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // A narrow tunnel of three hidden pieces: each shot that reaches its wall while the runner runs
 // shows one more.

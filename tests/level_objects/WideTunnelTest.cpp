@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      5},
         CapacityCase{"ShortThresholdTableStopsStepping", {1}, {1.0f, 1.0f, 1.0f}, 2, 1, 2, 3}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(WideTunnel, ShortThresholdTableIsNamedOnce) {
   TunnelScene scene(3, 1);
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ParticleCase{"NoneBeforeTheFirstThrottle", {0.3f}, 0},
                       ParticleCase{"TwoHitsWithinTheThrottleGiveOne", {0.8f, 1.2f}, 1},
                       ParticleCase{"AHitAfterTheThrottleGivesAnother", {0.8f, 1.6f}, 2}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(WideTunnel, HitParticlePlaysUnderTheTunnelAndGoesBackAfter1_5Seconds) {
   TunnelScene scene(2, 1);
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       XpCase{"NoLevelPastTheLastEntry", {3, 5}, {3, 5, 5}, 1, 10.0f, "+1"},
                       XpCase{"EmptyTableNeverLevels", {}, {5}, 0, 5.0f, "+0"},
                       XpCase{"ZeroLimitsStopAtTheTableEnd", {0, 0, 0}, {0}, 2, 0.0f, "+2"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(WideTunnel, BarFillsTowardTheCurrentLimitAndTheShortTableIsNamedOnce) {
   TunnelScene scene(2, 1, [](WideTunnel& t) { t.Data.powerLimit = {4}; });
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WideTunnelIcon,
                                            IconCase{"Truncated", 1.9f, "circle 1"},
                                            IconCase{"Last", 2.0f, "circle 2"},
                                            IconCase{"BeyondTheLast", 7.0f, "circle 2"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(WideTunnel, LevelUpShowsTheIconOfTheNewPlayerLevel) {
   TunnelScene scene(2, 1, [](WideTunnel& t) { t.Data.powerLimit = {1, 1, 1}; });
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WideTunnelColours,
                                            ColourCase{"AShortListRepeatsItsLast",
                                                       {"YELLOW", "RED"},
                                                       {"Yellow", "Red", "Red", "Red"}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(WideTunnel, GroupsSitAtTheAnchorOfEverySegmentsPivotCopy) {
   TunnelScene scene(3, 2);
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WideTunnelOpenCounts,
                          ::testing::Values(OpenCase{"OnePerSegment", {1, 2, 3}, {1, 2, 3}},
                                            OpenCase{"AShortListRepeatsItsLast", {2}, {2, 2, 2}},
                                            OpenCase{"AnEmptyListOpensWholeGroups", {}, {4, 4, 4}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(WideTunnel, ColliderFitsTheMeshes) {
   TunnelScene scene(2, 1);

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         PauseCase{"HeldTwiceLetGoOnce", {{kAway, true}, {kAway, true}, {kAway, false}}, false},
         PauseCase{"LettingGoOfWhatNeverHeld", {{kAway, false}, {kSettings, true}}, true},
         PauseCase{"NothingHeld", {{kSettings, false}}, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace Korvane::Main

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ThresholdCase{"NotANumber", 3, std::nullopt, ThresholdGap::Unreachable},
                       ThresholdCase{"PastTheEnd", 5, std::nullopt, ThresholdGap::NoEntry},
                       ThresholdCase{"BelowLevel0", -1, std::nullopt, ThresholdGap::NoEntry}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace Korvane::Main

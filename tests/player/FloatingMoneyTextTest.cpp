@@ -102,8 +102,8 @@ TEST_P(FloatingMoneyTextSide, StandsBesideTheRunnersScreenPointInPanelUnits) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, FloatingMoneyTextSide,
                          ::testing::Values(MoneyTextSide::Right, MoneyTextSide::Left),
-                         [](const auto& info) {
-                           return info.param == MoneyTextSide::Right ? "Right" : "Left";
+                         [](const auto& test) {
+                           return test.param == MoneyTextSide::Right ? "Right" : "Left";
                          });
 
 TEST(FloatingMoneyText, RisesFadesToClearGreenAndGoesAfterItsLife) {

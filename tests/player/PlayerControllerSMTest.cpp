@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"EndlessRateGateEndsAtTheFastest", "Fire RATE", INFINITY, 1, 1, 0.2f, 1},
         GateCase{"EndlessNegativeRateGateEndsAtTheSlowest", "Fire RATE", -INFINITY, 1, 1, 4, 1},
         GateCase{"EndlessRangeGateEndsAtTheLongest", "Fire RANGE", INFINITY, 1, 1, 1, 5}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct UpgradeCase {
   std::string name;
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UpgradeCase{"RateStoredIsNotClamped", 0, 0.1f, 3, 0.1f, 1},
                       UpgradeCase{"RangeStored", 1, 0.1f, 3, 0.5f, 3},
                       UpgradeCase{"OtherButtonsDoNothing", 2, 0.1f, 3, 0.5f, 1}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(PlayerControllerSM, GetUpgradeDatasLoadsBoth) {
   PlayerScene scene;

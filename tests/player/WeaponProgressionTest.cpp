@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Gains, AddXp,
                          ::testing::Values(XpCase{"BelowTheThreshold", 2, 5, 0, 7, 0.7f},
                                            XpCase{"OneLevel", 8, 5, 1, 3, 3.0f / 20.0f},
                                            XpCase{"TwoLevelsInOneCheck", 8, 25, 2, 3, 0.1f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 struct BareCase {
   std::string name;
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, AddXpWithoutHudParts,
                          ::testing::Values(BareCase{"NoBar", false, true},
                                            BareCase{"NoWeaponModels", true, false},
                                            BareCase{"Neither", false, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(AddXp, WithoutWeaponModelsTheLevelStillStopsAtFour) {
   PlayerScene scene;
@@ -122,9 +122,9 @@ TEST_P(AddXpNotFinite, IsIgnoredWithAWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gains, AddXpNotFinite, ::testing::Values(NAN, INFINITY, -INFINITY),
-                         [](const auto& info) {
-                           return std::isnan(info.param) ? std::string("NotANumber")
-                                  : info.param > 0       ? std::string("Endless")
+                         [](const auto& test) {
+                           return std::isnan(test.param) ? std::string("NotANumber")
+                                  : test.param > 0       ? std::string("Endless")
                                                          : std::string("EndlessNegative");
                          });
 
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Powers, Rings,
                                            RingCase{"JustBelowEight", 7.9999995f, 9, "9"},
                                            RingCase{"EightPointFive", 8.5f, 9, "10"},
                                            RingCase{"Twenty", 20.0f, 9, "21"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(WeaponCirlceAnimation, NeverHidesARingAndLevelsAboveFourUseTheLastStack) {
   PlayerScene scene;
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Icons,
                          ::testing::Values(IconCase{"Zero", 0, "icon 0", "icon 1"},
                                            IconCase{"Three", 3, "icon 3", "icon 4"},
                                            IconCase{"Four", 4, "icon 4", "icon 4"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(AddXp, StoreCensoredAddsNothingAndShowsNoModel) {
   PlayerScene scene;
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, UnreachableThreshold,
                          ::testing::Values(ThresholdCase{"Zero", {0.0f, 20.0f}},
                                            ThresholdCase{"Negative", {-5.0f, 20.0f}},
                                            ThresholdCase{"Missing", {}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(WeaponProgression, ShortTablesAndStacksAreSkippedWithAWarning) {
   PlayerScene scene;

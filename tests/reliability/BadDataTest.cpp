@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Reading::FireRangeLevel, "0", "not a whole number", "integer|0"},
         BadValue{"FireRateNaNWrite", Source::GameWrite, "FIRE RATE", "", Reading::Nothing, "",
                  "NaN"}),
-    [](const ::testing::TestParamInfo<BadValue>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BadValue>& test) { return test.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     RemoteValues, BadData,
@@ -471,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Reading::StoreCensor, "false", "not an object"},
         BadValue{"FileEmpty", Source::RemoteFile, "", "", Reading::StoreCensor, "false",
                  "is ignored"}),
-    [](const ::testing::TestParamInfo<BadValue>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<BadValue>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace app

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--screenshot", "a.png", "--soak-report"},
                    std::nullopt,
                    "--headless"}),
-    [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<OptionCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace app

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StopSignals,
                          ::testing::Values(StopCase{"TermInTheRun", SIGTERM, "phase.run"},
                                            StopCase{"IntInTheRun", SIGINT, "phase.run"},
                                            StopCase{"TermAtStartUp", SIGTERM, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace app

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CircularSteering,
                                            TurnCase{"StopsAt0", 3.0f, -10.0f, 0.0f},
                                            TurnCase{"AtZeroItDoesNotWrap", 0.0f, -5.0f, 0.0f},
                                            TurnCase{"AtZeroItTurnsUp", 0.0f, 5.0f, 5.0f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(CircularMovement, DragsTurnThePivotOnlyWhileTheStateIsCurrent) {
   CircleScene scene;
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CircleDragCase{"At60OnTheReferenceWidth", 60.0f, 1080.0f},
                       CircleDragCase{"At90OnHalfWidth", 90.0f, 540.0f},
                       CircleDragCase{"At120OnTheReferenceWidth", 120.0f, 1080.0f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct PushCase {
   std::string name;
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"JustShortIsLeftWhereItIs", 4.9f, 2, true, 0.0f},
                       PushCase{"BehindIsLeftWhereItIs", -3.0f, 2, true, 0.0f},
                       PushCase{"NoSegmentsMoveNothing", 5.1f, 0, false, 0.0f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(CircularMovement, EveryNearObjectIsDetachedNoneSkipped) {
   CircleScene scene;
@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LandingCase{"FromTheBottomStraightDown", 0.0f, std::nullopt},
                       LandingCase{"FromTheRightSideOnTheUpperBound", 90.0f, 2.0f},
                       LandingCase{"FromTheLeftSideOnTheLowerBound", 240.0f, -2.0f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(CircularMovement, TheCircleDoorShotStaysAfterTheTunnel) {
   for (const bool door : {false, true}) {

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, IdlePhase,
                                            PhaseCase{"OnGame", GameStates::OnGame, "Move"},
                                            PhaseCase{"Win", GameStates::Win, "Move"},
                                            PhaseCase{"Fail", GameStates::Fail, "Move"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(Idle, StartShowsTheWeaponItsIconsAndTheBestRowAndLoadsTheUpgrades) {
   RunScene scene;

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SteerCase{"ScalesWithTheDrag", 0.0f, {10, 0}, 0.5f},
                       SteerCase{"StopsAtTheLowerBound", 0.0f, {-200, 0}, -2.0f},
                       SteerCase{"OnlyTheSidewaysDragCounts", 0.5f, {0, 300}, 0.5f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 struct FingerDistanceCase {
   std::string name;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FingerDistanceCase{"At60OnAWideScreen", 60.0f, 1440.0f},
                       FingerDistanceCase{"At90OnAWideScreen", 90.0f, 1440.0f},
                       FingerDistanceCase{"At120OnAWideScreen", 120.0f, 1440.0f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // What a contact did, as far as each rule shows it.
 struct Outcome {
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ThenMoney", "Money", false, true, true, {.paid = true}},
         RuleCase{"ThenSpeedZones", "Untagged", false, false, true, {.speedChanged = true}},
         RuleCase{"AnythingElseDoesNothing", "Untagged", false, true, false, {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(Move, ABurstCapsuleNeitherStopsTheRunNorRecordsItsRow) {
   RunScene scene;
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, MoneyPickup,
                          ::testing::Values(PickupCase{"Whole", 10.0f, 10, "+10$"},
                                            PickupCase{"FractionDroppedFromTheSum", 2.6f, 2, "+3$"},
                                            PickupCase{"NegativeTowardZero", -2.6f, -2, "+-3$"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(Move, MoneyStaysAtTheIntLimitThroughPickups) {
   RunScene scene;
@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Multipliers, SpeedZone,
                                            ZoneCase{"MinusTwoDivides", -2.0f, 1.25f},
                                            ZoneCase{"MinusHalfDivides", -0.5f, 5.0f},
                                            ZoneCase{"ZeroKeepsTheBase", 0.0f, 2.5f}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(Move, AZeroZoneWarnsOnceForEachZone) {
   RunScene scene;
@@ -454,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HighScore,
                                            RowCase{"BelowTheBestDoesNot", false, 1, 3, false},
                                            RowCase{"CensoredComparesWithTheSceneValue", true, 1, 1,
                                                    true}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace Korvane::PlayerController

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  s.world.DestroyNow(s.owner);
                                },
                                {"Disabled", "Destroyed"}}),
-    [](const ::testing::TestParamInfo<Delivery>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Delivery>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace Korvane::Tools::States

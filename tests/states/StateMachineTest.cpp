@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Followed from the machine's next frame step: the physics step before it is missed.
         Handover{"AssignedToTheField",
                  [](StateMachine& m, std::shared_ptr<Stepper> s) { m.currentState = s; }, 4}),
-    [](const ::testing::TestParamInfo<Handover>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Handover>& test) { return std::string(test.param.name); });
 
 TEST(StateMachine, StateAssignedToAnEmptyMachineIsUpdated) {
   platform::testing::TestWorld world(0.02f);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(TutorialSM, TutorialFlag,
                          ::testing::Values(FlagCase{"Absent", -1, "Walk"},
                                            FlagCase{"Zero", 0, "Walk"}, FlagCase{"One", 1, "Empty"},
                                            FlagCase{"Two", 2, "Walk"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(TutorialSM, TheFlagIsReadOnceAtStart) {
   TutorialScene scene(0);

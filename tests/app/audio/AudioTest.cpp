@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NotANumberIsSilence",
             {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()},
             {0.0f, kTop}}),
-    [](const ::testing::TestParamInfo<LimiterCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LimiterCase>& test) { return test.param.name; });
 
 TEST(PeakLimiterTest, TheGainIsBackToOneWithinHalfASecond) {
   PeakLimiter limiter(SoundBank::kSampleRate);

@@ -99,7 +99,7 @@ TEST_P(FinishSound, NoSampleOfALevelsFinishReachesFullScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FinishSound, ::testing::Values(1, 3, 9),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace app

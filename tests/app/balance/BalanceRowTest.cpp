@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, DamagedLineTest,
                                            DamagedCase{"ANumberCutShort", "58.250", "58.2x"},
                                            DamagedCase{"AnUnknownSave", "carried", "borrowed"},
                                            DamagedCase{"AnUnknownOutcome", "timed_out", "won"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace app

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PayoutCase{"AThirdInTheMiddle", 5, 1.0 / 3.0, FlagKind::PaysLow},
                       PayoutCase{"ThreeTimesAtTheEnd", 8, 3.0, FlagKind::PaysHigh},
                       PayoutCase{"AThirdAtTheStart", 1, 1.0 / 3.0, FlagKind::PaysLow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BalanceVerdictTest, ARunThatDidNotStopFlagsItsLevelButNotTheLevelsItBlocked) {
   std::vector<BalanceRow> rows = SteadyLevels(4);
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                  FlagKind::Rows},
         MarkCase{"LaterRowsTooLow", [](BalanceRow& row) { row.rowReached = 4; }, FlagKind::Rows},
         MarkCase{"TheLastRowBroken", [](BalanceRow& row) { row.rowBurst = 9; }, FlagKind::LastRow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace app

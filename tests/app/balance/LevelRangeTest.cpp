@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"NoFirstLevel", "-3", std::nullopt},
                       RangeCase{"Words", "a-b", std::nullopt},
                       RangeCase{"Empty", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace app

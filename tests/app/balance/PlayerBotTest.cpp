@@ -43,7 +43,7 @@ TEST_P(PlayerBotLevel, FinishesWithARowReachedAndPlaysASeedTheSameWayTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PlayerBotLevel, ::testing::Range(1, kShippedLevels + 1),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
 
 // A level added to the assets is played above too.
 TEST(PlayerBotTest, TheTableHoldsEveryShippedLevel) {

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{"All", 8, 8, "[##############################] 8/8 levels played"},
         BarCase{"NeverPastTheTotal", 8, 9, "[##############################] 8/8 levels played"},
         BarCase{"NothingToDo", 0, 0, "[##############################] 0/0 levels played"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ProgressBarOffATerminalTest, DrawsNothing) {
   std::ostringstream out;

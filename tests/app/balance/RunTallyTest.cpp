@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         TallyCase{"NoObstacleInTheTunnel", "CircularMovement", Piece::Obstacle, 0, 0, 0, {}},
         TallyCase{"NoMoneyBeforeTheStart", "Idle", Piece::Money, 0, 0, 0, {}},
         TallyCase{"NoCapsuleWhileRunning", "Move", Piece::Capsule, 0, 0, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace app

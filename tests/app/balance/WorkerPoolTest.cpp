@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return 0;
                                   },
                                   "signal 9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace app

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     Patterns, PatternBotTest,
     ::testing::Values(PatternCase{"None", BotOptions::Steer::None, 0.0f, 0.01f},
                       PatternCase{"Sine", BotOptions::Steer::Sine, 1.0f, 100.0f}),
-    [](const ::testing::TestParamInfo<PatternCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PatternCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace app

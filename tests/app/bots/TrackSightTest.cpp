@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LaneCase{"ToMoneyOffTheLine", {}, 2.0f, -1.0f, -3.0f, 3.0f},
                       LaneCase{"ToMoneyPastAnObstacle", 0.0f, -2.5f, 0.5f, -3.0f, 3.0f},
                       LaneCase{"TheOtherWayAtABound", 2.5f, {}, 3.0f, -3.0f, 3.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace app

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
             "DynamicInCapitals", {"DebugJoystick=Dynamic"}, true, platform::JoystickMode::Dynamic},
         TryoutCase{"WithoutTheConsole", {"DebugJoystick=floating"}, false, std::nullopt},
         TryoutCase{"NoSuchMode", {"DebugJoystick=sideways"}, true, std::nullopt}),
-    [](const ::testing::TestParamInfo<TryoutCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<TryoutCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace app

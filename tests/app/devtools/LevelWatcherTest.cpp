@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"NoPieceList", "{\"pieces\": []}", "it has no \"levelObjects\" list"},
         Malformed{"AnUnknownPiece", R"({"levelObjects": [{"Object": "LevelPieces/NoSuchPiece"}]})",
                   "1 of its 1 pieces cannot be placed"}),
-    [](const ::testing::TestParamInfo<Malformed>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Malformed>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace app

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return text;
                   },
                   {"+2147483647", "+-2147483648"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace app

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"CaseMatters", true, "icon:Settings", {0, "icon:Settings"}, true},
         ChoiceCase{"PlainShape", true, "coin", {0, "coin"}, false},
         ChoiceCase{"NoSprite", true, "", {0, ""}, false}),
-    [](const auto& info) { return std::string(info.param.title); });
+    [](const auto& test) { return std::string(test.param.title); });
 
 TEST(IconCatalogTest, AnUnknownIconWarnsOnce) {
   platform::testing::TestWorld world;

@@ -197,7 +197,7 @@ TEST(GateLabelSize, ReadsAtTheFloorWhenTheTutorialNamesTheGate) {
 INSTANTIATE_TEST_SUITE_P(Phones, TextSizeFloor,
                          ::testing::Values(Phone{"Portrait540", {540.0f, 960.0f}},
                                            Phone{"Tall1080", {1080.0f, 2400.0f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace app

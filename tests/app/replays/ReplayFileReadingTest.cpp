@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kUnknownCommand.c_str()},
         Spoiled{"AFrameCountThatIsNotItsFrames", [](Json& d) { d["frameCount"] = 5; },
                 "the file is damaged: it says 5 frames and holds 3"}),
-    [](const ::testing::TestParamInfo<Spoiled>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Spoiled>& test) { return test.param.name; });
 
 // Texts that are no document at all, and a file that is not there.
 TEST(ReplayFileReadingTest, RefusesWhatIsNoDocument) {

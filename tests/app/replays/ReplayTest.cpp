@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                   return "--frames 1501 " + recording.Replay(recording.file, "frames");
                 },
                 "it holds 1500 frames, fewer than --frames 1501"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Refusal>& test) { return test.param.name; });
 
 // A replay whose recorded end was not this program's: a run that plays differently is caught
 // at its end instead of passing for a faithful replay.

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MomentText{"APhaseLater", "wheel+90", Subject::Wheel, 90},
                       MomentText{"APhaseOfALevelLater", "shop@2+20", Subject::Shop, 20},
                       MomentText{"TheSettings", "settings", Subject::Settings, 0}),
-    [](const ::testing::TestParamInfo<MomentText>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<MomentText>& test) { return test.param.name; });
 
 struct RefusedText {
   const char* name;
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedText{"LevelZero", "shop@0:a.png", "the level after '@'"},
                       RefusedText{"ADelayThatIsNoNumber", "wheel+x:a.png", "the frames after '+'"},
                       RefusedText{"ASignedFrame", "-5:a.png", "expected a frame number or"}),
-    [](const ::testing::TestParamInfo<RefusedText>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RefusedText>& test) { return test.param.name; });
 
 TEST(ScreenshotPlanTest, AFrameNumberIsDueAtItsFrameAndOnlyOnce) {
   const ScreenshotPlan plan({*ScreenshotPlan::ReadShot("3:a.png").shot});

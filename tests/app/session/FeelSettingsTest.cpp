@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                          1.0f;
                    },
                    "tick"}),
-    [](const ::testing::TestParamInfo<MomentCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<MomentCase>& test) { return test.param.name; });
 
 struct VibrationCase {
   std::string name;
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VibrationCase{"SwitchedOff", 1, {false}, false},
                       VibrationCase{"SwitchedOffAndOnAgain", 1, {false, true}, true},
                       VibrationCase{"SavedOff", 0, {}, false}),
-    [](const ::testing::TestParamInfo<VibrationCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<VibrationCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace app

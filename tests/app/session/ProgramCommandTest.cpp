@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Reading{"EndlessTimeScale", "timescale inf", "", "from 0 to 100"},
                       Reading{"UnknownWord", "fly", "", "'fly' is no command"},
                       Reading{"Nothing", "   ", "", "no command"}),
-    [](const ::testing::TestParamInfo<Reading>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Reading>& test) { return test.param.name; });
 
 // A command given to the running game and what the game shows two frames later.
 struct Effect {
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                  EXPECT_FLOAT_EQ(session.World().Time().timeScale, 0.0f);
                  EXPECT_FLOAT_EQ(session.World().Time().frameTime, 0.0f);
                }}),
-    [](const ::testing::TestParamInfo<Effect>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Effect>& test) { return test.param.name; });
 
 // What a back end calls when the window loses its focus (or a browser tab is hidden) and gets
 // it back: the game stands still from the next frame, then runs at the speed it had.

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                              return f.Pass();
                            },
                            "", 0}),
-    [](const ::testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Edit>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace platform

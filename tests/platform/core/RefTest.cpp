@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 return ref;
                               },
                               true}),
-    [](const ::testing::TestParamInfo<Missing>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Missing>& test) { return std::string(test.param.name); });
 
 TEST(Ref, LiveTargetDereferences) {
   TestWorld world;

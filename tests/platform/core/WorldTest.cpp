@@ -42,8 +42,8 @@ TEST_P(RunningWorld, IsTheLatestThatStillExists) {
 INSTANTIATE_TEST_SUITE_P(World, RunningWorld,
                          ::testing::Values(Teardown{"ReverseOfCreation", false},
                                            Teardown{"OrderOfCreation", true}),
-                         [](const ::testing::TestParamInfo<Teardown>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Teardown>& test) {
+                           return std::string(test.param.name);
                          });
 
 // Logs through the free calls, as game code does; may run another world's frame inside its own.

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::filesystem::path& file) { std::ofstream(file) << std::string(65, ' '); },
             "larger than the 64 bytes"},
         InPlace{"Missing", [](const std::filesystem::path&) {}, "cannot be opened"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(OpenRegularFileToAppend, RefusesAFifoWithoutWaiting) {
   const testing::ScratchFolder scratch("file-append");

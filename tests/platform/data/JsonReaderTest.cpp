@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CutShort", R"({"levelObjects": [{"Object": "Pie)", "parse error"},
         Case{"Empty", "", "parse error"}, Case{"TrailingText", "{} and more", "parse error"},
         Case{"BrokenUtf8", "[\"\xff\xfe\"]", "parse error"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& test) { return std::string(test.param.name); });
 
 TEST(ReadJson, KeepsObjectMembersInTheOrderOfTheText) {
   const JsonReading reading = ReadJson(R"({"b": 1, "a": 2})");

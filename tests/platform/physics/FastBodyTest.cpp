@@ -88,8 +88,8 @@ TEST_P(PassingThrough, EndsInTheFirstStepClearOfTheTrigger) {
 
 INSTANTIATE_TEST_SUITE_P(Bodies, PassingThrough,
                          ::testing::Values(PassCase{"Kinematic", false}, PassCase{"Dynamic", true}),
-                         [](const ::testing::TestParamInfo<PassCase>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<PassCase>& test) {
+                           return test.param.name;
                          });
 
 }  // namespace

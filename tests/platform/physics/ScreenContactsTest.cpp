@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"CircleInside", Box({0, 0}, {3, 3}), Circle({0.5f, 0}, 0.1f), true},
         OverlapCase{"CirclesApart", Circle({0, 0}, 1), Circle({2.1f, 0}, 1), false},
         OverlapCase{"CirclesOverlap", Circle({0, 0}, 1), Circle({1.9f, 0}, 1), true}),
-    [](const ::testing::TestParamInfo<OverlapCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<OverlapCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace platform::testing

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"SolidKinematicAndFixed", false, 1, false, 0, ""},
                       PairCase{"SolidDynamicAndFixed", false, 0, false, 2, "collision"},
                       PairCase{"SolidDynamicAndKinematic", false, 1, false, 2, "collision"}),
-    [](const ::testing::TestParamInfo<PairCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PairCase>& test) { return test.param.name; });
 
 TEST(TriggerMoments, LayersThatDoNotMeetNeverTouch) {
   PhysicsScene scene;

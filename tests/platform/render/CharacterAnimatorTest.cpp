@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaceCase{"Half", 0.5f, 0.25f}, PaceCase{"Still", 0.0f, 0.0f},
                       PaceCase{"Negative", -1.0f, 0.0f},
                       PaceCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 0.0f}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace platform

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FramePattern{
                           "Uneven",
                           {1.0f / 60.0f, 1.0f / 120.0f, 1.0f / 40.0f, 1.0f / 60.0f, 1.0f / 24.0f}}),
-    [](const ::testing::TestParamInfo<FramePattern>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FramePattern>& test) { return test.param.name; });
 
 TEST_F(FollowCameraTest, WithoutLiveCameraTheMainCameraStaysWhereItIs) {
   main.Owner().transform.SetPosition({0.0f, 9.0f, 0.0f});

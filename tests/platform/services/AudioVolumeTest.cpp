@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VolumeCase{"NaN", std::numeric_limits<float>::quiet_NaN(), 0.0f},
                       VolumeCase{"Infinity", std::numeric_limits<float>::infinity(), 1.0f},
                       VolumeCase{"MinusInfinity", -std::numeric_limits<float>::infinity(), 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AudioVolume, TheOutputHearsOnlyChanges) {
   AudioVolumeRecorder volume;

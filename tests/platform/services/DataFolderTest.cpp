@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocateCase{"EmptyDataHomeIgnored", "", "", "/home/p", "/home/p/.local/share/korvane"},
         LocateCase{"HomeOnly", "", std::nullopt, "/home/p", "/home/p/.local/share/korvane"},
         LocateCase{"NeitherSet", "", std::nullopt, std::nullopt, "korvane"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(DataFolder, CreateMakesMissingParents) {
   const testing::TempFolder temp;

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"NaNAmplitude", true, 1.0f, {kNaN, 0.1f}, std::nullopt},
                       PlayCase{"NegativeDuration", true, 1.0f, {0.5f, -1.0f}, std::nullopt},
                       PlayCase{"EndlessDuration", true, 1.0f, {0.5f, kInfinity}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(Haptics, TheScaleReadsBackClean) {
   HapticsRecorder haptics;

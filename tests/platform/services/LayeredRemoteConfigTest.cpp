@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UserFile{"BrokenUtf8", "{\"B\": \"\xff\xfe\"}"},
                       UserFile{"NumberBeyondADouble", R"({"B": "user", "Huge": 1e999})"},
                       UserFile{"Nested100000Deep", NestedUserFile(100000)}),
-    [](const ::testing::TestParamInfo<UserFile>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UserFile>& test) { return std::string(test.param.name); });
 
 TEST_F(LayeredRemoteConfigTest, AMalformedWarningNamesTheParseError) {
   WriteFile(user, "{\n  \"B\": \"user\",\n  oops\n}");

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoteConfigBool,
                                            BoolCase{"LeadingSpace", " true", false, false, true},
                                            BoolCase{"TrailingLetter", "truex", false, false, true},
                                            BoolCase{"Empty", "", true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RemoteConfig, AnAbsentBoolGivesTheFallbackQuietly) {
   testing::TestWorld world;

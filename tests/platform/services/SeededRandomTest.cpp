@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"TopOfInt", INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1},
                       IntCase{"BottomOfInt", INT_MIN, INT_MIN + 2, INT_MIN, INT_MIN + 1},
                       IntCase{"ReversedWidest", INT_MAX, INT_MIN, INT_MAX, INT_MAX}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SeededRandom, TheWidestIntRangeStaysBelowHigh) {
   SeededRandom random(9);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatEndCase{"InfiniteLow", kFirstDrawIsZero, -kInfinity, kInfinity,
                                    -kMaxFloat},
                       FloatEndCase{"EmptyRange", kFirstDrawIsOne, 4.0f, 4.0f, 4.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SeededRandom, ValueHitsBothEndsOfTheUnit) {
   SeededRandom one(kFirstDrawIsOne);

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                                return bytes;
                              },
                              false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 // Ways a healthy store ends up where the game may not write it. Each makes the store at
 // `folder`/`file` read-only and gives what undoes it at the end of the test, if anything.
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                             return std::make_unique<PermissionBits>(
                                 folder, perms::owner_read | perms::owner_exec);
                           }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(SqlitePreferenceStoreTest, AFolderThatCannotHoldTheFileKeepsValuesInMemory) {
   WriteFile(temp.Path() / "blocked", "a file where the folder should be");

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      other.Run("DROP VIEW preferences");
                                      other.Run("ALTER TABLE kept RENAME TO preferences");
                                    }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(SqliteWriteTrouble, ClosingWritesWhatWaitedWhenTheDiskWorksAgain) {
   TestWorld world;
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "UPDATE preferences SET value = 0 WHERE key = 'Money'; END"},
                 "triggers (rewrite)",
                 true}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace platform

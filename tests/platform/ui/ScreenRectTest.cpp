@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   .anchoredPosition = {-10.0f, 10.0f},
                                   .sizeDelta = {0.0f, -20.0f}},
                                  {{530.0f, 10.0f}, {1070.0f, 1910.0f}}}),
-    [](const auto& info) {
-      std::string name = info.param.name;
+    [](const auto& test) {
+      std::string name = test.param.name;
       std::replace_if(
           name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
       return name;

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoneCase{"HiddenByItsOwnClick", GoneCase::How::HiddenByItsOwnClick, 0, false},
                       GoneCase{"HiddenAFrameBefore", GoneCase::How::Hidden, 1, true},
                       GoneCase{"HiddenLongBefore", GoneCase::How::Hidden, 30, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 // Two fingers in one frame: the first one's click hides the button, the second lands where it
 // was and works nothing.

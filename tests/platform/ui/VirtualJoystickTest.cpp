@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0.0f, -1.0f},
                  {300.0f, 300.0f},
                  {309.950372f, 200.496281f}}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DragCase>& test) { return test.param.name; });
 
 TEST_F(VirtualJoystickTest, RaisesAChangeOnlyWhenTheValueChanges) {
   VirtualJoystick& stick = Build(Settings(Floating, Both, None));
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // At most 0.99 of the radius is dead, so the rim still reads 1.
                       ValueCase{"DeadZoneOverTheWhole", {100.0f, 0.0f}, 100.0f, 2.0f, {1.0f, 0.0f}},
                       ValueCase{"AtTheCentre", {0.0f, 0.0f}, 100.0f, 0.0f, {0.0f, 0.0f}}),
-    [](const ::testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ValueCase>& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace platform
