@@ -41,11 +41,13 @@ bool PlayerIsRunning() {
 ProjectileController::ProjectileController() {
   // The late step is wanted only between a hit and the shot's return.
   SetMomentMask(0);
+  // Made with the shot (a pool warms its shots up at the level's load), while its creation moment
+  // waits for its first spawn: its first flight allocates nothing.
+  activeCircles.reserve(kPieceCount);
+  circlePieceStartPositionVectors.reserve(kPieceCount);
 }
 
 void ProjectileController::OnCreate() {
-  // A pool warms its shots up at the level's load; their first flight then allocates nothing.
-  activeCircles.reserve(kPieceCount);
   RecordPieceStarts();
 }
 

@@ -31,9 +31,6 @@ platform::Color MainColorOf(const platform::Renderer* renderer) {
 }  // namespace
 
 void StackElement::OnCreate() {
-  if (platform::MeshRenderer* renderer = mesh.Get()) {
-    renderer->OwnMaterial(0);
-  }
   if (platform::TrailRenderer* ribbon = trail.Get()) {
     ribbon->OwnMaterial(0);
   }

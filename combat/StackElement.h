@@ -37,8 +37,9 @@ class StackElement : public platform::Component {
   platform::Ref<platform::TrailRenderer> trail;
   float timer = 0.0f;  // grows by a tenth of the frame time every frame
 
-  // Gives the ring and its trail their own materials (the template's colours), which its flight
-  // tints: made with the ring (at a pool's warm-up), not in its first flight.
+  // Gives the trail its own material (the template's colours), which every frame of the flight
+  // tints: made with the ring (at a pool's warm-up), not in its first flight. The ring's mesh
+  // owns one only once its level's colour is set.
   void OnCreate() override;
   void OnStart() override;
   void OnSpawned() override;

@@ -17,6 +17,7 @@
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiImage.h"
+#include "player/FloatingMoneyTextLook.h"
 
 namespace Korvane::Content {
 
@@ -155,9 +156,13 @@ SceneObject& BuildMoneyText(World& world) {
                                                                .anchorMax = {0.0f, 0.5f},
                                                                .pivot = {1.0f, 0.5f},
                                                                .sizeDelta = Vec2(kMoneyTextFont)});
-  coin.AddComponent<platform::UiImage>("coin").color = kGold;
+  auto& coinImage = coin.AddComponent<platform::UiImage>("coin");
+  coinImage.color = kGold;
   // Gold over a dark outline reads on the gray track and the bright sky alike.
   TextOutline::AddTo(label, kMoneyOutline);
+  // What a reused text is restored to, made with the text (a pool's warm-up) rather than at its
+  // first show.
+  text.AddComponent<PlayerController::FloatingMoneyTextLook>(&label, &coinImage);
   return text;
 }
 

@@ -185,6 +185,9 @@ SceneObject& BuildCollectable(World& world, SceneObject& group, const MaterialRe
                  .scale = {kPieceDiameter, kPieceDiameter, 1.5f}});
     parts.collectablePartList.emplace_back(piece.Owner());
   }
+  // Its start records each piece's place: room made now, with the level, not when the tunnel
+  // first shows it.
+  parts.position.reserve(parts.collectablePartList.size());
   collectable.SetActive(false);
   return collectable;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/testing/TestWorld.h"
@@ -68,6 +69,25 @@ TEST(Hierarchy, TheVisitOfDescendantsMeetsWhatTheSearchFindsInItsOrder) {
     tree.root.ForEachComponentInDescendants<Marker>(
         search, [&visited](Marker& marker) { visited.push_back(&marker); });
     EXPECT_EQ(Ids(visited), Ids(tree.root.FindComponentsInDescendants<Marker>(search)));
+  }
+}
+
+TEST(Hierarchy, TheVisitOfTheSceneMeetsEveryRootInTheSearchOrder) {
+  TestWorld world;
+  Tree tree(world);
+  SceneObject& second = world.CreateObject("second");
+  second.AddComponent<Marker>("second");
+  world.CreateObject("second child", &second).AddComponent<Marker>("second child");
+  const std::vector<std::pair<Search, std::vector<std::string>>> cases = {
+      {Search::ActiveOnly, {"root", "a", "a1", "c", "second", "second child"}},
+      {Search::IncludeInactive, {"root", "a", "a1", "b", "b1", "c", "second", "second child"}},
+  };
+  for (const auto& [search, expected] : cases) {
+    std::vector<Marker*> visited;
+    world.ForEachComponentInScene<Marker>(
+        search, [&visited](Marker& marker) { visited.push_back(&marker); });
+    EXPECT_EQ(Ids(visited), expected);
+    EXPECT_EQ(Ids(world.FindComponentsInScene<Marker>(search)), expected);
   }
 }
 
