@@ -20,7 +20,9 @@ class FeedbackPlayer : public Component {
  public:
   FeedbackPlayer() = default;
   explicit FeedbackPlayer(std::vector<FeedbackEffect> initialEffects)
-      : effects(std::move(initialEffects)) {}
+      : effects(std::move(initialEffects)) {
+    fired_.reserve(effects.size());
+  }
 
   std::vector<FeedbackEffect> effects;
 
@@ -32,6 +34,9 @@ class FeedbackPlayer : public Component {
   // Seconds from Play to the end of the last effect.
   float Length() const;
 
+  // Room for the marks of what has fired, made with the player (and its effects), so the first
+  // Play in a level allocates nothing.
+  void OnCreate() override { fired_.reserve(effects.size()); }
   void OnLateFrame() override;
   void OnDisable() override { Stop(); }
 

@@ -20,15 +20,17 @@ struct Particle {
 
 // A deterministic particle effect: the late steps advance it by the frame's game time, so the
 // same settings, placements and frame times give the same particles on every run. Particles
-// live in world space (they stay where they were emitted when the object moves on). After the
-// first play the particle list has room for `maxParticles` and never allocates again.
+// live in world space (they stay where they were emitted when the object moves on). Made with
+// its settings, the particle list has room for `maxParticles` from the start (so the first play
+// of an effect made with the level allocates nothing); otherwise from the first play on.
 class ParticleSystem : public Component {
  public:
   enum class StopMode { KeepParticles, ClearParticles };
 
   ParticleSystem() = default;
-  explicit ParticleSystem(ParticleSettings initialSettings)
-      : settings(std::move(initialSettings)) {}
+  explicit ParticleSystem(ParticleSettings initialSettings) : settings(std::move(initialSettings)) {
+    particles_.reserve(static_cast<std::size_t>(Capacity()));
+  }
 
   ParticleSettings settings;
 
