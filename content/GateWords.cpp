@@ -22,9 +22,12 @@ std::string GatePopText(PowerType type, float value) {
   if (type == PowerType::WEAPONGATE) {
     return {};
   }
-  const std::string number =
-      value > 0.0f ? "+" + platform::FormatGeneral(value) : platform::FormatGeneral(value);
-  return number + " " + std::string(GateKindWords(type));
+  // Appended piece by piece: GCC's -O3 takes the concatenation of temporaries for an overlap.
+  std::string text = value > 0.0f ? "+" : "";
+  text += platform::FormatGeneral(value);
+  text += ' ';
+  text += GateKindWords(type);
+  return text;
 }
 
 }  // namespace Korvane::Content
