@@ -1,5 +1,7 @@
 #include "content/BonusClaim.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -56,7 +58,8 @@ void BonusClaim::Show(float t) {
     const float counted =
         std::clamp((t - kCoinFlight * 0.5f) / (1.0f - kCoinFlight * 0.5f), 0.0f, 1.0f);
     const auto shown = earned_ + static_cast<std::int64_t>(static_cast<double>(bonus_) * counted);
-    text->text = "+" + std::to_string(shown);
+    // Formatted whole: GCC's -O3 takes "+" joined to a temporary string for an overlapping copy.
+    text->text = fmt::format("+{}", shown);
   }
   const platform::SceneObject* start = from.Get();
   const platform::SceneObject* end = to.Get();

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -73,15 +74,18 @@ TEST_P(StopSignals, EndTheGameCleanlyWithItsSavesWritten) {
   const StopCase& c = GetParam();
   const std::filesystem::path folder = testing::ScratchFolder(c.name);
   const std::filesystem::path err = folder / "err.txt";
-  const std::string wait = *c.after == '\0' ? std::string()
-                                            : "for i in $(seq 3000); do grep -q '" +
-                                                  std::string(c.after) + "' '" + err.string() +
-                                                  "' && break; sleep 0.01; done; sleep 0.05; ";
-  const std::string script = "'" + std::string(KORVANE_PROGRAM) +
-                             "' --headless --steer sine --frames 200000 --marks --data-dir '" +
-                             (folder / "data").string() + "' > /dev/null 2> '" + err.string() +
-                             "' & pid=$!; " + wait + "kill -" + std::to_string(c.signal) +
-                             " $pid; wait $pid; echo \"status $?\"";
+  // Formatted whole: GCC's -O3 takes long chains of joined temporaries for overlapping copies.
+  const std::string wait =
+      *c.after == '\0'
+          ? std::string()
+          : fmt::format(
+                "for i in $(seq 3000); do grep -q '{}' '{}' && break; sleep 0.01; done; "
+                "sleep 0.05; ",
+                c.after, err.string());
+  const std::string script = fmt::format(
+      "'{}' --headless --steer sine --frames 200000 --marks --data-dir '{}' > /dev/null 2> '{}' "
+      "& pid=$!; {}kill -{} $pid; wait $pid; echo \"status $?\"",
+      KORVANE_PROGRAM, (folder / "data").string(), err.string(), wait, c.signal);
   const std::filesystem::path file = folder / "stop.sh";
   std::ofstream(file) << script << "\n";
   const std::string output =
