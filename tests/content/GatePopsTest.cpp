@@ -5,12 +5,14 @@
 #include "content/GatePops.h"
 #include "content/GateWords.h"
 #include "level_objects/MultiplierGate.h"
+#include "tests/content/OneGateLevel.h"
 #include "tests/content/PlayedGame.h"
 
 namespace Korvane::Content {
 namespace {
 
 using Gameplay::Gate::PowerType;
+using testing::OneGateLevel;
 using testing::PlayedGame;
 
 struct PopCase {
@@ -29,22 +31,6 @@ TEST(GatePopText, SaysTheValueInTheGatesFormatAndTheKindInWords) {
   for (const PopCase& c : cases) {
     EXPECT_EQ(GatePopText(c.type, c.value), c.text) << c.value;
   }
-}
-
-// Track with one open gate across the middle at z 20, which a runner that is not steered runs
-// through, and the finish area at 60.
-std::string OneGateLevel(const std::string& gate) {
-  std::string pieces;
-  for (int z = -20; z < 60; z += 10) {
-    pieces += R"({"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, )" +
-              std::to_string(z) + "]}},\n";
-  }
-  return R"({"levelObjects": [)" + pieces +
-         R"({"Object": "LevelPieces/MultiplierGate", "ParametersJSON": )" + gate +
-         R"(, "RootTransfrom": {"LocalPosition": [0, 0, 20]}},
-  {"Object": "LevelPieces/FinishArea", "RootTransfrom": {"LocalPosition": [0, 0, 60]},
-   "ChildTransfrom": {"LocalPosition": [0, -0.09, 22], "LocalScale": [8, 0.2, 44]}}
-]})";
 }
 
 struct PassCase {

@@ -8,29 +8,15 @@
 #include "combat/ProjectileController.h"
 #include "combat/StackElement.h"
 #include "level_objects/MultiplierGate.h"
+#include "tests/content/OneGateLevel.h"
 #include "tests/content/PlayedGame.h"
 
 namespace Korvane::Content {
 namespace {
 
 using Gameplay::Gate::MultiplierGate;
+using testing::OneGateLevel;
 using testing::PlayedGame;
-
-// Track to z 60 with one gate across the middle at z 20, which a runner that is not steered
-// runs through, and the finish area at 60. `gate` is the gate's parameter record.
-std::string GateLevel(const std::string& gate) {
-  std::string pieces;
-  for (int z = -20; z < 60; z += 10) {
-    pieces += R"({"Object": "LevelPieces/Track", "RootTransfrom": {"LocalPosition": [0, 0, )" +
-              std::to_string(z) + "]}},\n";
-  }
-  return R"({"levelObjects": [)" + pieces +
-         R"({"Object": "LevelPieces/MultiplierGate", "ParametersJSON": )" + gate +
-         R"(, "RootTransfrom": {"LocalPosition": [0, 0, 20]}},
-  {"Object": "LevelPieces/FinishArea", "RootTransfrom": {"LocalPosition": [0, 0, 60]},
-   "ChildTransfrom": {"LocalPosition": [0, -0.09, 22], "LocalScale": [8, 0.2, 44]}}
-]})";
-}
 
 // Notes the game time of every shot as it leaves: a projectile that is out now and was not
 // out at the end of the frame before (a pooled shot comes back no sooner than the frame after
@@ -68,7 +54,7 @@ struct GateRun : PlayedGame {
   double stopped = -1.0;
 
   bool Play(const std::string& gate) {
-    BootWithFirstLevel(GateLevel(gate));
+    BootWithFirstLevel(OneGateLevel(gate));
     if (!Tap("StartScreen")) {
       return false;
     }
