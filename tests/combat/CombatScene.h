@@ -40,7 +40,8 @@ class NamedState : public Tools::States::State {
 
 // Stand in for the tunnels and for the collectables and capsules: they count the shots they
 // take and the damage dealt.
-class TunnelStandIn : public TunnelShotTarget {
+template <class Target>
+class ShotTargetStandIn : public Target {
  public:
   int hits = 0;
   float damage = 0.0f;
@@ -49,16 +50,8 @@ class TunnelStandIn : public TunnelShotTarget {
     damage += shot.HitDamage();
   }
 };
-
-class ScoringStandIn : public ScoringShotTarget {
- public:
-  int hits = 0;
-  float damage = 0.0f;
-  void TakeShot(const ProjectileController& shot) override {
-    ++hits;
-    damage += shot.HitDamage();
-  }
-};
+using TunnelStandIn = ShotTargetStandIn<TunnelShotTarget>;
+using ScoringStandIn = ShotTargetStandIn<ScoringShotTarget>;
 
 // The shots the weapon fires, as small as the rules need: a box body, a trigger box, a rigid body
 // without gravity and the controller at 15 units a second; the circle shot with its ten hidden
